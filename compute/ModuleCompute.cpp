@@ -1,0 +1,248 @@
+#include "ModuleCompute.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace zorvik::ModuleCompute {
+
+namespace {
+
+void ReportToStandardError(const std::string &text)
+{
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+ErrorReporter &Reporter()
+{
+    static ErrorReporter reporter = ReportToStandardError;
+    return reporter;
+}
+
+// A 1-based working vector of n entries, all 0.
+std::vector<double> Work(int n)
+{
+    return std::vector<double>(static_cast<std::size_t>(n) + 2, 0.0);
+}
+
+// The two sets agree when no moment differs by more than this share of
+// the largest one.
+constexpr double kAgreement = 1e-9;
+
+bool MomentsAgree(const Array1<double> &chained, const Array1<double> &stable)
+{
+    double largest = 0;
+    for (int k = 1; k <= stable.Count(); ++k)
+        largest = std::fmax(largest, std::fabs(stable(k)));
+    for (int k = 1; k <= stable.Count(); ++k) {
+        const double difference = std::fabs(chained(k) - stable(k));
+        if (!(difference <= kAgreement * largest)) // also catches NaN
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetErrorReporter(ErrorReporter reporter)
+{
+    Reporter() = reporter ? std::move(reporter) : ReportToStandardError;
+}
+
+void BuildStiffness(Matrix1 &K, Array1<double> &LineI, double EI0, const Array1<double> &EI,
+    const Array1<double> &L)
+{
+    const int n = EI.Count();
+    for (int k = 1; k <= n; ++k)
+        LineI(k) = (EI0 * EI(k)) / L(k);
+    K(1, 1) = 4 * LineI(1);
+    K(1, 2) = K(2, 1) = 2 * LineI(1);
+    for (int k = 2; k <= n; ++k) {
+        K(k, k) = 4 * (LineI(k) + LineI(k - 1));
+        K(k, k + 1) = K(k + 1, k) = 2 * LineI(k);
+    }
+    K(n + 1, n + 1) = 4 * LineI(n);
+}
+
+void BuildLoadVector(Array1<double> &F, Array1<double> &MFLeft, Array1<double> &MFRight,
+    const Array1<double> &L, const Array1<std::int16_t> &LoadType, const Array1<double> &Q,
+    const Array1<double> &PosA)
+{
+    const int n = L.Count();
+    for (int k = 1; k <= n; ++k) {
+        const double q = Q(k);
+        const double a = PosA(k);
+        const double l = L(k);
+        switch (LoadType(k)) {
+        case kNoLoad:
+            MFLeft(k) = 0;
+            MFRight(k) = 0;
+            break;
+        case kUniformLoad: // uniform q from the left support to a*l
+            MFLeft(k)
+                = (6 - 8 * a + 3 * std::pow(a, 2)) * (-q * std::pow(a, 2) * std::pow(l, 2)) / 12;
+            MFRight(k) = q * std::pow(a, 3) * std::pow(l, 2) * (4 - 3 * a) / 12;
+            break;
+        case kPointLoad: // P at a*l from the left support
+            MFLeft(k) = -q * l * a * std::pow(1 - a, 2);
+            MFRight(k) = q * l * std::pow(a, 2) * (1 - a);
+            break;
+        default: // an unknown load type leaves the span's moments as they were
+            break;
+        }
+    }
+    F(1) = -MFLeft(1);
+    for (int k = 2; k <= n; ++k)
+        F(k) = -(MFLeft(k) + MFRight(k - 1));
+    F(n + 1) = -MFRight(n);
+}
+
+bool CheckAndSolve(
+    Array1<double> &Theta, Matrix1 &K, const Array1<double> &F, bool Flag0, bool FlagN)
+{
+    const int order = K.Order();
+    for (int r = 1; r <= order; ++r) {
+        for (int c = 1; c <= order; ++c) {
+            if (K(c, r) != K(r, c)) {
+                Reporter()(kAsymmetricMessage);
+                return false;
+            }
+        }
+    }
+    SolveRotations(Theta, K, F, Flag0, FlagN);
+    return true;
+}
+
+void SolveRotations(
+    Array1<double> &Theta, Matrix1 &K, const Array1<double> &F, bool Flag0, bool FlagN)
+{
+    const int n = F.Count() - 1;
+    auto R = Work(n + 1), U = Work(n + 1), D = Work(n + 1), Lo = Work(n + 1);
+    auto alpha = Work(n + 1), beta = Work(n + 1);
+    for (int k = 1; k <= n + 1; ++k) {
+        R[k] = F(k);
+        D[k] = K(k, k);
+        if (k <= n)
+            U[k] = K(k + 1, k);
+        if (k >= 2)
+            Lo[k] = K(k - 1, k);
+    }
+
+    int first = 1;
+    int last = n + 1;
+    if (Flag0) {
+        K(1, 1) = 1;
+        K(1, 2) = 0;
+        K(2, 1) = 0;
+        R[1] = 0;
+        Theta(1) = 0;
+        first = 2;
+    }
+    if (FlagN) {
+        K(n + 1, n + 1) = 1;
+        K(n, n + 1) = 0;
+        K(n + 1, n) = 0;
+        R[n + 1] = 0;
+        Theta(n + 1) = 0;
+        last = n;
+    }
+
+    if (!(n > 1)) {
+        if (Flag0 || FlagN) {
+            Theta(1) = R[1] / K(1, 1);
+            Theta(2) = R[2] / K(2, 2);
+        } else {
+            const double sigma = -K(1, 1) / K(2, 1);
+            const double tau = R[1] / K(2, 1);
+            Theta(1) = (R[2] - tau * K(2, 2)) / (K(1, 2) + K(2, 2) * sigma);
+            Theta(2) = sigma * Theta(1) + tau;
+        }
+        return;
+    }
+
+    // Each rotation carried as alpha(k)*theta(first) + beta(k); the order and
+    // grouping of the operations fix the listed digits.
+    alpha[first] = 1;
+    beta[first] = 0;
+    alpha[first + 1] = -D[first] / U[first];
+    beta[first + 1] = R[first] / U[first];
+    for (int k = first + 1; k <= last - 1; ++k) {
+        alpha[k + 1] = -(Lo[k] * alpha[k - 1] + D[k] * alpha[k]) / U[k];
+        beta[k + 1] = (R[k] - Lo[k] * beta[k - 1] - D[k] * beta[k]) / U[k];
+    }
+    Theta(first) = (R[last] - Lo[last] * beta[last - 1] - D[last] * beta[last])
+        / (Lo[last] * alpha[last - 1] + D[last] * alpha[last]);
+    for (int k = first + 1; k <= last; ++k)
+        Theta(k) = alpha[k] * Theta(first) + beta[k];
+}
+
+void SolveRotationsStable(
+    Array1<double> &Theta, const Matrix1 &K, const Array1<double> &F, bool Flag0, bool FlagN)
+{
+    const int n = F.Count() - 1;
+    // Row k: lower[k]*theta(k-1) + diag[k]*theta(k) + upper[k]*theta(k+1) = rhs[k].
+    auto lower = Work(n + 1), diag = Work(n + 1), upper = Work(n + 1), rhs = Work(n + 1);
+    for (int k = 1; k <= n + 1; ++k) {
+        rhs[k] = F(k);
+        diag[k] = K(k, k);
+        if (k <= n)
+            upper[k] = K(k, k + 1);
+        if (k >= 2)
+            lower[k] = K(k, k - 1);
+    }
+    const auto holdAtZero = [&](int k) {
+        diag[k] = 1;
+        lower[k] = upper[k] = rhs[k] = 0;
+        if (k >= 2)
+            upper[k - 1] = 0;
+        if (k <= n)
+            lower[k + 1] = 0;
+    };
+    if (Flag0)
+        holdAtZero(1);
+    if (FlagN)
+        holdAtZero(n + 1);
+
+    for (int k = 2; k <= n + 1; ++k) {
+        const double factor = lower[k] / diag[k - 1];
+        diag[k] -= factor * upper[k - 1];
+        rhs[k] -= factor * rhs[k - 1];
+    }
+    Theta(n + 1) = rhs[n + 1] / diag[n + 1];
+    for (int k = n; k >= 1; --k)
+        Theta(k) = (rhs[k] - upper[k] * Theta(k + 1)) / diag[k];
+}
+
+void ComputeMoments(Array1<double> &M, const Array1<double> &LineI, const Array1<double> &Theta,
+    const Array1<double> &F, const Array1<double> &MFLeft, bool Flag0, bool FlagN)
+{
+    const int n = LineI.Count();
+    M(1) = Flag0 ? F(1) - 2 * LineI(1) * Theta(2) : 0;
+    for (int k = 2; k <= n; ++k)
+        M(k) = -MFLeft(k) - (4 * LineI(k) * Theta(k) + 2 * LineI(k) * Theta(k + 1));
+    if (FlagN)
+        M(n + 1) = -F(n + 1) + 2 * LineI(n) * Theta(n);
+}
+
+void RunComputation()
+{
+    BeamModel &b = Beam;
+    BuildStiffness(b.K, b.LineI, b.EI0, b.EI, b.L);
+    BuildLoadVector(b.F, b.MFLeft, b.MFRight, b.L, b.LoadType, b.Q, b.PosA);
+    CheckAndSolve(b.Theta, b.K, b.F, b.Flag0, b.FlagN);
+    ComputeMoments(b.M, b.LineI, b.Theta, b.F, b.MFLeft, b.Flag0, b.FlagN);
+
+    // The chain's coefficients grow geometrically along the beam; where its
+    // moments drift from a stable solve of the same system, list the stable ones.
+    Array1<double> theta = b.Theta;
+    SolveRotationsStable(theta, b.K, b.F, b.Flag0, b.FlagN);
+    Array1<double> moments = b.M;
+    ComputeMoments(moments, b.LineI, theta, b.F, b.MFLeft, b.Flag0, b.FlagN);
+    if (!MomentsAgree(b.M, moments)) {
+        b.Theta = std::move(theta);
+        b.M = std::move(moments);
+    }
+}
+
+} // namespace zorvik::ModuleCompute

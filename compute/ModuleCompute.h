@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/Beam.h"
+
+#include <functional>
+#include <string>
+
+namespace zorvik::ModuleCompute {
+
+// Displacement method: one unknown rotation per node, supports rigid against
+// vertical movement, member-end moments clockwise positive. The procedures work
+// on the arrays they are given; N is the span count those arrays were
+// allocated for. Only RunComputation() reaches the global Beam.
+
+// Line stiffnesses EI0*EI(k)/L(k) and the tridiagonal band of K.
+void BuildStiffness(Matrix1 &K, Array1<double> &LineI, double EI0, const Array1<double> &EI,
+    const Array1<double> &L);
+
+// Fixed-end moments of every span and the node load vector F.
+void BuildLoadVector(Array1<double> &F, Array1<double> &MFLeft, Array1<double> &MFRight,
+    const Array1<double> &L, const Array1<std::int16_t> &LoadType, const Array1<double> &Q,
+    const Array1<double> &PosA);
+
+// Checks K for exact symmetry; reports through the error reporter and returns
+// false if it is not symmetric, otherwise solves and returns true.
+bool CheckAndSolve(
+    Array1<double> &Theta, Matrix1 &K, const Array1<double> &F, bool Flag0, bool FlagN);
+
+// The chained elimination: every rotation as a linear function of the first
+// unknown one. Leaves 1 on a fixed end's diagonal and 0 in its couplings of K.
+void SolveRotations(
+    Array1<double> &Theta, Matrix1 &K, const Array1<double> &F, bool Flag0, bool FlagN);
+
+// The same system solved by tridiagonal (Thomas) elimination, which is stable
+// here because K is strictly diagonally dominant. Reads the band of K and does
+// not change it.
+void SolveRotationsStable(
+    Array1<double> &Theta, const Matrix1 &K, const Array1<double> &F, bool Flag0, bool FlagN);
+
+// Node moments in kNm, top-fibre tension positive. M(N+1) is written only for
+// a fixed right end.
+void ComputeMoments(Array1<double> &M, const Array1<double> &LineI, const Array1<double> &Theta,
+    const Array1<double> &F, const Array1<double> &MFLeft, bool Flag0, bool FlagN);
+
+// Stiffness, loads, solve and moments over the global Beam, in that order.
+void RunComputation();
+
+// Where the symmetry check's message goes; the windows show it in a message box.
+using ErrorReporter = std::function<void(const std::string &text)>;
+void SetErrorReporter(ErrorReporter reporter);
+
+inline constexpr const char *kAsymmetricMessage = "刚度矩阵不对称！";
+
+} // namespace zorvik::ModuleCompute

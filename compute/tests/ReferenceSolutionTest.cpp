@@ -1,0 +1,163 @@
+// Checks the node moments against an independent solution: the three-moment
+// (Clapeyron) equations in flexibilities, solved in long double.
+#include "TestBeams.h"
+#include "compute/ModuleCompute.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+
+namespace {
+
+using Real = long double;
+
+// End rotations of a simply supported span under its load, times EI: sagging
+// loads turn the left end clockwise and the right end anticlockwise.
+struct LoadRotations {
+    Real left = 0, right = 0;
+};
+
+LoadRotations RotationsTimesEI(const SpanDef &s)
+{
+    const Real l = s.l, c = s.a * l, q = s.q;
+    if (s.loadType == kUniformLoad) // q over [0, c]
+        return { q * c * c * (2 * l - c) * (2 * l - c) / (24 * l),
+            q * c * c * (2 * l * l - c * c) / (24 * l) };
+    if (s.loadType == kPointLoad) { // P at c, b from the right support
+        const Real b = l - c;
+        return { q * c * b * (l + b) / (6 * l), q * c * b * (l + c) / (6 * l) };
+    }
+    return {};
+}
+
+// Support moments, top-fibre tension positive.
+std::vector<Real> ThreeMomentSolution(
+    bool flag0, bool flagN, const std::vector<SpanDef> &spans, Real ei0)
+{
+    const std::size_t n = spans.size(), nodes = n + 1;
+    std::vector<Real> f(n); // flexibility L/EI
+    std::vector<LoadRotations> rot(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Real ei = ei0 * spans[k].ei;
+        f[k] = spans[k].l / ei;
+        const LoadRotations r = RotationsTimesEI(spans[k]);
+        rot[k] = { r.left / ei, r.right / ei };
+    }
+    // Tridiagonal rows: lo*h(j-1) + di*h(j) + up*h(j+1) = rhs.
+    std::vector<Real> lo(nodes), di(nodes), up(nodes), rhs(nodes);
+    for (std::size_t j = 0; j < nodes; ++j) {
+        if (j == 0) {
+            if (flag0) { // the left end does not turn
+                di[j] = 2 * f[0], up[j] = f[0], rhs[j] = 6 * rot[0].left;
+            } else {
+                di[j] = 1;
+            }
+        } else if (j == n) {
+            if (flagN) {
+                lo[j] = f[n - 1], di[j] = 2 * f[n - 1], rhs[j] = 6 * rot[n - 1].right;
+            } else {
+                di[j] = 1;
+            }
+        } else { // both spans turn alike over the support
+            lo[j] = f[j - 1], di[j] = 2 * (f[j - 1] + f[j]), up[j] = f[j];
+            rhs[j] = 6 * (rot[j].left + rot[j - 1].right);
+        }
+    }
+    for (std::size_t j = 1; j < nodes; ++j) {
+        const Real factor = lo[j] / di[j - 1];
+        di[j] -= factor * up[j - 1];
+        rhs[j] -= factor * rhs[j - 1];
+    }
+    std::vector<Real> h(nodes);
+    h[n] = rhs[n] / di[n];
+    for (std::size_t j = n; j-- > 0;)
+        h[j] = (rhs[j] - up[j] * h[j + 1]) / di[j];
+    return h;
+}
+
+// Every node moment within 1e-9 of the largest one (and a tiny floor where
+// all are zero) of the independent solution.
+void ExpectMomentsMatchReference(
+    bool flag0, bool flagN, const std::vector<SpanDef> &spans, double ei0)
+{
+    SetBeam(flag0, flagN, spans, ei0);
+    ModuleCompute::RunComputation();
+    const std::vector<Real> h = ThreeMomentSolution(flag0, flagN, spans, ei0);
+    Real largest = 0;
+    for (Real v : h)
+        largest = std::max(largest, std::fabs(v));
+    const double tolerance = static_cast<double>(1e-9L * largest) + 1e-300;
+    for (std::size_t j = 0; j < h.size(); ++j) {
+        const double m = Beam.M(static_cast<int>(j + 1));
+        ASSERT_TRUE(std::isfinite(m)) << "node " << j + 1;
+        ASSERT_NEAR(m, static_cast<double>(h[j]), tolerance) << "node " << j + 1;
+    }
+}
+
+class ReferenceTest : public ::testing::Test {
+protected:
+    void TearDown() override { ResetBeam(); }
+};
+
+TEST_F(ReferenceTest, RandomBeamsMatchTheThreeMomentEquations)
+{
+    const unsigned seed = 20261213;
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<int> spanCount(1, 40), loadKind(0, 2), ends(0, 3);
+    std::uniform_real_distribution<double> logEI(-2, 2), length(0.5, 20), load(0.1, 200),
+        position(0, 1);
+    for (int beam = 0; beam < 3000; ++beam) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", beam " + std::to_string(beam));
+        std::vector<SpanDef> spans(static_cast<std::size_t>(spanCount(random)));
+        for (auto &s : spans) {
+            s.ei = std::pow(10.0, logEI(random));
+            s.l = length(random);
+            s.loadType = static_cast<std::int16_t>(loadKind(random));
+            if (s.loadType != kNoLoad) {
+                s.q = load(random);
+                s.a = std::max(1e-3, 1 - position(random)); // a in (0, 1]
+            }
+        }
+        const int e = ends(random);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectMomentsMatchReference(e & 1, e & 2, spans, std::pow(10.0, logEI(random))));
+    }
+}
+
+TEST_F(ReferenceTest, LongAndAlternatingBeamsStayAccurate)
+{
+    const auto equal
+        = [](int n) { return std::vector<SpanDef>(static_cast<std::size_t>(n), Uniform(6, 10)); };
+    const auto alternating = [](int n) {
+        std::vector<SpanDef> spans;
+        for (int k = 0; k < n; ++k)
+            spans.push_back(k % 2 ? Point(3, 40, 0.3, 0.01) : Uniform(5, 12, 0.7, 100));
+        return spans;
+    };
+    const struct {
+        const char *name;
+        std::vector<SpanDef> spans;
+    } cases[] = {
+        { "20 equal spans", equal(20) },
+        { "30 equal spans", equal(30) },
+        { "600 equal spans, where the chain overflows", equal(600) },
+        { "1000 equal spans", equal(kMaxSpans) },
+        { "7 spans alternating EI 100 and 0.01", alternating(7) },
+        { "1000 alternating spans", alternating(kMaxSpans) },
+    };
+    for (const auto &c : cases) {
+        for (int e = 0; e < 4; ++e) {
+            SCOPED_TRACE(std::string(c.name) + ", ends " + std::to_string(e));
+            ExpectMomentsMatchReference(e & 1, e & 2, c.spans, 1);
+        }
+    }
+}
+
+} // namespace
