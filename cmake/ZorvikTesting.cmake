@@ -9,3 +9,19 @@ function(zorvik_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main zorvik_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
 endfunction()
+
+# zorvik_add_qttest(NAME source... LIBS lib...): a Qt Test executable run
+# headless, with a larger offscreen screen and a bound on modal waits.
+function(zorvik_add_qttest name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test zorvik_warnings)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/windows/common/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set(runtime ${CMAKE_CURRENT_BINARY_DIR}/${name}-runtime)
+  file(MAKE_DIRECTORY ${runtime})
+  file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/windows/common/tests/offscreen.json;XDG_RUNTIME_DIR=${runtime};QTEST_FUNCTION_TIMEOUT=30000")
+endfunction()

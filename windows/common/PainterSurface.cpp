@@ -1,0 +1,115 @@
+#include "PainterSurface.h"
+
+#include "Twips.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik {
+
+namespace {
+
+QColor ToQColor(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+// Keeps a line inside a generous box around the area, so that a diagram
+// far beyond the window never reaches the rasteriser with huge
+// coordinates. Cuts at one edge at a time, moving only the end beyond it.
+bool ClipLine(double &x1, double &y1, double &x2, double &y2, double limit)
+{
+    const auto cut = [limit](double &a1, double &b1, double &a2, double &b2) {
+        for (double edge : { -limit, limit }) {
+            const bool out1 = edge < 0 ? a1 < edge : a1 > edge;
+            const bool out2 = edge < 0 ? a2 < edge : a2 > edge;
+            if (out1 && out2)
+                return false;
+            if (out1) {
+                b1 = b1 + (b2 - b1) * ((edge - a1) / (a2 - a1));
+                a1 = edge;
+            } else if (out2) {
+                b2 = b2 + (b1 - b2) * ((edge - a2) / (a1 - a2));
+                a2 = edge;
+            }
+        }
+        return true;
+    };
+    return cut(x1, y1, x2, y2) && cut(y1, x1, y2, x2);
+}
+
+} // namespace
+
+PainterSurface::PainterSurface(
+    QPaintDevice *device, const QFont &font, QColor background, QColor foreground)
+    : device_(device)
+    , painter_(device)
+    , background_(background)
+    , foreground_(foreground)
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    painter_.setFont(font);
+}
+
+double PainterSurface::ScaleWidth() const
+{
+    return device_->width() * kTwipsPerPixel;
+}
+
+double PainterSurface::ScaleHeight() const
+{
+    return device_->height() * kTwipsPerPixel;
+}
+
+void PainterSurface::Clear()
+{
+    painter_.fillRect(QRectF(0, 0, ScaleWidth(), ScaleHeight()), background_);
+    CurrentX = CurrentY = 0;
+}
+
+void PainterSurface::Line(float x1, float y1, float x2, float y2, std::optional<Rgb> color)
+{
+    double ax = x1, ay = y1, bx = x2, by = y2;
+    for (double v : { ax, ay, bx, by })
+        if (!std::isfinite(v))
+            return;
+    const double limit = 16 * std::max(ScaleWidth(), ScaleHeight()) + 100000;
+    if (!ClipLine(ax, ay, bx, by, limit))
+        return;
+    QPen pen(color ? ToQColor(*color) : foreground_);
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+    painter_.setPen(pen);
+    painter_.drawLine(QPointF(ax, ay), QPointF(bx, by));
+}
+
+void PainterSurface::Box(float x1, float y1, float x2, float y2, Rgb color)
+{
+    for (float v : { x1, y1, x2, y2 })
+        if (!std::isfinite(v))
+            return;
+    painter_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(color));
+}
+
+void PainterSurface::Print(const std::string &text)
+{
+    const double limit = 16 * std::max(ScaleWidth(), ScaleHeight()) + 100000;
+    if (!(std::fabs(CurrentX) < limit && std::fabs(CurrentY) < limit))
+        return;
+    // Text keeps its point size: drawn in pixels, only its place is in twips.
+    const QFontMetricsF metrics(painter_.font(), device_);
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setPen(foreground_);
+    painter_.drawText(
+        QPointF(CurrentX / kTwipsPerPixel, CurrentY / kTwipsPerPixel + metrics.ascent()),
+        QString::fromStdString(text));
+    painter_.restore();
+}
+
+} // namespace zorvik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DrawSurface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+
+class QPaintDevice;
+
+namespace zorvik {
+
+// Paints in twips on a widget or an image: mapped once to 15 twips a pixel,
+// cosmetic one-pixel pens, no antialiasing.
+class PainterSurface : public DrawSurface {
+public:
+    PainterSurface(QPaintDevice *device, const QFont &font, QColor background, QColor foreground);
+
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    void Clear() override;
+    void Line(float x1, float y1, float x2, float y2, std::optional<Rgb> color = {}) override;
+    void Box(float x1, float y1, float x2, float y2, Rgb color) override;
+    void Print(const std::string &text) override;
+
+private:
+    QPaintDevice *device_;
+    QPainter painter_;
+    QColor background_;
+    QColor foreground_;
+};
+
+} // namespace zorvik

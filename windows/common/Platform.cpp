@@ -1,0 +1,140 @@
+#include "Platform.h"
+
+#include "compute/ModuleCompute.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTimer>
+#include <QTranslator>
+
+namespace zorvik {
+
+namespace {
+
+std::function<void()> &EndHandler()
+{
+    static std::function<void()> handler = [] { QCoreApplication::quit(); };
+    return handler;
+}
+
+} // namespace
+
+void InstallFontSubstitutions()
+{
+    QFont::insertSubstitution(kSongFamily, QStringLiteral("AR PL UMing CN"));
+    QFont::insertSubstitution(kKaiFamily, QStringLiteral("AR PL UKai CN"));
+}
+
+QFont SongFont(double pointSize, bool bold)
+{
+    QFont font(kSongFamily);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont KaiFont(double pointSize, bool italic)
+{
+    QFont font(kKaiFamily);
+    font.setPointSizeF(pointSize);
+    font.setItalic(italic);
+    return font;
+}
+
+void SetUpApplication(QApplication &app)
+{
+    InstallFontSubstitutions();
+    app.setFont(SongFont(9));
+    app.setWindowIcon(ProgramIcon());
+    // Qt's own Chinese texts for the standard buttons: OK reads 确定.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(
+            QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    ModuleCompute::SetErrorReporter([](const std::string &text) {
+        ShowMessage(QApplication::activeWindow(), QString::fromStdString(text), MessageIcon::None);
+    });
+}
+
+QIcon ProgramIcon()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(QColor(192, 192, 192));
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        // The moment curve: hogging at the supports, sagging in the middle.
+        QPainterPath curve;
+        curve.moveTo(3, 12);
+        curve.quadTo(16, 34, 29, 12);
+        painter.setPen(QColor(0, 0, 255));
+        painter.setBrush(Qt::NoBrush);
+        for (int x = 5; x <= 27; x += 3)
+            painter.drawLine(x, 18, x, 18 + static_cast<int>(8 - 0.055 * (x - 16) * (x - 16)));
+        painter.drawPath(curve);
+        painter.fillRect(2, 17, 28, 3, QColor(0, 0, 0)); // the beam
+        painter.setPen(QColor(255, 0, 0)); // supports
+        painter.setBrush(QColor(255, 0, 0));
+        const QPoint left[] = { { 3, 20 }, { 0, 25 }, { 6, 25 } };
+        const QPoint right[] = { { 28, 20 }, { 25, 25 }, { 31, 25 } };
+        painter.drawPolygon(left, 3);
+        painter.drawPolygon(right, 3);
+    }
+    // The 16 colours of the classic palette.
+    QList<QRgb> palette;
+    for (const QColor &c :
+        { QColor(0, 0, 0), QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0),
+            QColor(0, 0, 128), QColor(128, 0, 128), QColor(0, 128, 128), QColor(192, 192, 192),
+            QColor(128, 128, 128), QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0),
+            QColor(0, 0, 255), QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255) })
+        palette.append(c.rgb());
+    return QIcon(QPixmap::fromImage(
+        image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither)));
+}
+
+void ShowMessage(QWidget *parent, const QString &text, MessageIcon icon)
+{
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+        QStringLiteral("错误"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void SetProgramEndHandler(std::function<void()> handler)
+{
+    EndHandler() = handler ? std::move(handler) : [] { QCoreApplication::quit(); };
+}
+
+void EndProgram()
+{
+    // Closing the windows queues their own end checks: they find it done.
+    static bool ending = false;
+    if (ending)
+        return;
+    ending = true;
+    QApplication::closeAllWindows();
+    // Hidden windows survive closeAllWindows(): close them too.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isWindow())
+            w->close();
+    QTimer::singleShot(0, qApp, [] { ending = false; });
+    EndHandler()();
+}
+
+void EndProgramIfNoWindowVisible()
+{
+    // Queued: a flow shows its next window right after closing the current one.
+    QTimer::singleShot(0, qApp, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isWindow())
+                return;
+        EndProgram();
+    });
+}
+
+} // namespace zorvik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+
+class QApplication;
+class QWidget;
+
+namespace zorvik {
+
+// Fonts, translation and the computation's error reporter: call once after the
+// QApplication exists.
+void SetUpApplication(QApplication &app);
+
+// "宋体" and "楷体_GB2312" resolve to Debian's AR PL UMing and UKai.
+inline const QString kSongFamily = QStringLiteral("宋体");
+inline const QString kKaiFamily = QStringLiteral("楷体_GB2312");
+void InstallFontSubstitutions();
+QFont SongFont(double pointSize, bool bold = false);
+QFont KaiFont(double pointSize, bool italic = false);
+
+// The program icon: 32 x 32 pixels in 16 colours, a beam with its moment curve.
+QIcon ProgramIcon();
+
+// Every message of the program: modal, titled "错误", one OK button.
+enum class MessageIcon { None, Warning };
+void ShowMessage(QWidget *parent, const QString &text, MessageIcon icon = MessageIcon::Warning);
+
+// Ends the program: closes every window and leaves the event loop. Tests
+// replace the way it leaves.
+void EndProgram();
+void SetProgramEndHandler(std::function<void()> handler);
+
+// To be called when a main window closes: ends the program if no window is
+// left to see, so that it never runs on invisibly.
+void EndProgramIfNoWindowVisible();
+
+} // namespace zorvik

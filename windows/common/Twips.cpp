@@ -1,0 +1,56 @@
+#include "Twips.h"
+
+#include "Platform.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace zorvik {
+
+int TwipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QRect ToPixels(const Place &place)
+{
+    return { TwipsToPixels(place.x), TwipsToPixels(place.y), TwipsToPixels(place.w),
+        TwipsToPixels(place.h) };
+}
+
+void SetUpWindow(
+    QWidget *window, const QString &caption, const Place &place, Border border, bool withIcon)
+{
+    Qt::WindowFlags flags;
+    switch (border) {
+    case Border::FixedSingle:
+    case Border::Sizable:
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    case Border::None:
+        flags = Qt::Tool | Qt::FramelessWindowHint;
+        break;
+    case Border::FixedTool:
+    case Border::SizableTool:
+        flags
+            = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    window->setWindowFlags(flags);
+    window->setWindowTitle(caption);
+    if (withIcon)
+        window->setWindowIcon(ProgramIcon());
+    // Before show(), setGeometry() places the client area, not the frame.
+    const QRect rect = ToPixels(place);
+    window->setGeometry(rect);
+    if (border == Border::FixedSingle || border == Border::FixedTool || border == Border::None)
+        window->setFixedSize(rect.size());
+}
+
+void PlaceControl(QWidget *control, const Place &place)
+{
+    control->setGeometry(ToPixels(place));
+}
+
+} // namespace zorvik

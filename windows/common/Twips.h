@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace zorvik {
+
+// Window places and sizes are in twips, 1440 to the inch: 15 to a pixel at the
+// 96 logical dots per inch Qt reports.
+inline constexpr int kTwipsPerPixel = 15;
+
+struct Place {
+    int x, y, w, h; // twips
+};
+
+int TwipsToPixels(double twips);
+QRect ToPixels(const Place &place);
+
+enum class Border {
+    FixedSingle, // title bar, minimise but no maximise, fixed size
+    None, // no title bar
+    FixedTool, // small title bar with a close box, fixed size
+    SizableTool, // small title bar with a close box, resizable
+    Sizable, // title bar, minimise but no maximise, resizable
+};
+
+// Gives a top-level window its caption, border kind and client area on the
+// screen; `withIcon` shows the program icon.
+void SetUpWindow(
+    QWidget *window, const QString &caption, const Place &place, Border border, bool withIcon);
+
+// Places a control relative to its parent.
+void PlaceControl(QWidget *control, const Place &place);
+
+} // namespace zorvik

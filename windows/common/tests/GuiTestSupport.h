@@ -1,0 +1,167 @@
+#pragma once
+
+#include "windows/common/DrawSurface.h"
+#include "windows/common/Platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zorvik::testing {
+
+// Records what a drawing does, on an area of a given size in twips.
+class RecordingSurface : public DrawSurface {
+public:
+    struct Op {
+        enum Kind { Clear, Line, Box, Print } kind;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::optional<Rgb> color;
+        std::string text;
+    };
+
+    RecordingSurface(double width, double height)
+        : width_(width)
+        , height_(height)
+    {
+    }
+
+    double ScaleWidth() const override { return width_; }
+    double ScaleHeight() const override { return height_; }
+    void Clear() override
+    {
+        ops.push_back({ Op::Clear, 0, 0, 0, 0, {}, {} });
+        CurrentX = CurrentY = 0;
+    }
+    void Line(float x1, float y1, float x2, float y2, std::optional<Rgb> color) override
+    {
+        ops.push_back({ Op::Line, x1, y1, x2, y2, color, {} });
+    }
+    void Box(float x1, float y1, float x2, float y2, Rgb color) override
+    {
+        ops.push_back({ Op::Box, x1, y1, x2, y2, color, {} });
+    }
+    void Print(const std::string &text) override
+    {
+        ops.push_back({ Op::Print, CurrentX, CurrentY, 0, 0, {}, text });
+    }
+
+    std::vector<Op> Of(Op::Kind kind) const
+    {
+        std::vector<Op> found;
+        for (const Op &op : ops)
+            if (op.kind == kind)
+                found.push_back(op);
+        return found;
+    }
+
+    std::vector<Op> ops;
+
+private:
+    double width_, height_;
+};
+
+// A message box seen by the test, and dismissed with its button.
+struct SeenMessage {
+    QString title, text, buttonText;
+    QMessageBox::Icon icon;
+};
+
+// While alive, answers every modal message box with OK, recording it, and
+// hands any other modal window to the next queued handler.
+class ModalDriver {
+public:
+    ModalDriver()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    void OnNextDialog(std::function<void(QWidget *)> handler)
+    {
+        handlers_.push_back(std::move(handler));
+    }
+
+    std::vector<SeenMessage> messages;
+
+private:
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == busy_)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            QAbstractButton *ok = box->buttons().value(0);
+            messages.push_back(
+                { box->windowTitle(), box->text(), ok ? ok->text() : QString(), box->icon() });
+            if (ok)
+                ok->click();
+            return;
+        }
+        if (handlers_.empty())
+            return;
+        auto handler = std::move(handlers_.front());
+        handlers_.pop_front();
+        // Run outside this timer's slot, so that it keeps answering the message
+        // boxes the handler's actions open.
+        busy_ = modal;
+        QTimer::singleShot(0, modal, [this, handler, modal] {
+            handler(modal);
+            busy_ = nullptr;
+        });
+    }
+
+    QTimer timer_;
+    std::deque<std::function<void(QWidget *)>> handlers_;
+    QWidget *busy_ = nullptr;
+};
+
+// The application as the program sets it up, with the program's end recorded
+// instead of leaving the event loop.
+inline int &ProgramEnds()
+{
+    static int ends = 0;
+    return ends;
+}
+
+inline void SetUpTestApplication()
+{
+    auto *app = static_cast<QApplication *>(QCoreApplication::instance());
+    SetUpApplication(*app);
+    app->setQuitOnLastWindowClosed(false);
+    SetProgramEndHandler([] { ++ProgramEnds(); });
+}
+
+// Lets queued work (window closes, the end check) run.
+inline void Settle()
+{
+    QTest::qWait(20);
+}
+
+inline std::vector<QWidget *> VisibleWindows()
+{
+    std::vector<QWidget *> visible;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow())
+            visible.push_back(w);
+    return visible;
+}
+
+inline void CloseEverything()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isWindow())
+            w->close();
+    Settle();
+    ProgramEnds() = 0;
+}
+
+} // namespace zorvik::testing

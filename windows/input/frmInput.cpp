@@ -1,0 +1,209 @@
+#include "frmInput.h"
+
+#include "frmStart.h"
+#include "frmSubInput.h"
+#include "model/Beam.h"
+#include "model/NumberText.h"
+#include "windows/common/Platform.h"
+#include "windows/common/Twips.h"
+#include "windows/output/frmCompute.h"
+#include "windows/output/frmDrawM.h"
+#include "windows/output/frmPreview.h"
+
+#include <QCloseEvent>
+#include <cmath>
+
+namespace zorvik {
+
+namespace {
+
+constexpr Place kWindow { 2685, 2700, 6270, 4455 };
+constexpr Place kLabel1 { 360, 360, 195, 195 };
+constexpr Place kCmbN { 600, 360, 675, 300 };
+constexpr Place kLabel2 { 1320, 360, 195, 195 };
+constexpr Place kCommand2 { 1680, 240, 735, 435 };
+constexpr Place kCmdPreview { 2760, 240, 915, 435 };
+constexpr Place kCommand3 { 3900, 240, 975, 435 };
+constexpr Place kCommand1 { 5160, 240, 735, 435 };
+constexpr Place kLabelL { 300, 960, 5655, 195 };
+// The six columns, left to right, each 975 x 2910 twips.
+constexpr int kColumnX[] = { 300, 1236, 2172, 3108, 4044, 4980 };
+constexpr int kColumnY = 1260, kColumnW = 975, kColumnH = 2910;
+
+QString LoadTypeText(std::int16_t type)
+{
+    switch (type) {
+    case kUniformLoad:
+        return QStringLiteral("均布荷载");
+    case kPointLoad:
+        return QStringLiteral("集中荷载");
+    default:
+        return QStringLiteral(" 无荷载 ");
+    }
+}
+
+QString Pattern(double x, const char *pattern)
+{
+    return QString::fromStdString(PatternText(x, pattern));
+}
+
+} // namespace
+
+frmInput::frmInput(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("frmInput");
+
+    Label1 = new QLabel(QStringLiteral("第"), this);
+    cmbN = new ComboBox(this);
+    Label2 = new QLabel(QStringLiteral("跨"), this);
+    Command2 = new QPushButton(QStringLiteral("定义"), this);
+    cmdPreview = new QPushButton(QStringLiteral("预览"), this);
+    Command3 = new QPushButton(QStringLiteral("<上一步"), this);
+    Command1 = new QPushButton(QStringLiteral("计算"), this);
+    LabelL = new QLabel(
+        QStringLiteral("跨编号      EI(EI0)     L(m)    荷载类型   集度q     位置a/L"), this);
+    ListI = new QListWidget(this);
+    ListEI = new QListWidget(this);
+    ListL = new QListWidget(this);
+    ListC = new QListWidget(this);
+    ListQ = new QListWidget(this);
+    ListA = new QListWidget(this);
+
+    const std::pair<QWidget *, const char *> names[]
+        = { { Label1, "Label1" }, { cmbN, "cmbN" }, { Label2, "Label2" }, { Command2, "Command2" },
+              { cmdPreview, "cmdPreview" }, { Command3, "Command3" }, { Command1, "Command1" },
+              { LabelL, "LabelL" }, { ListI, "ListI" }, { ListEI, "ListEI" }, { ListL, "ListL" },
+              { ListC, "ListC" }, { ListQ, "ListQ" }, { ListA, "ListA" } };
+    for (const auto &[w, name] : names)
+        w->setObjectName(name);
+
+    PlaceControl(Label1, kLabel1);
+    PlaceControl(cmbN, kCmbN);
+    PlaceControl(Label2, kLabel2);
+    PlaceControl(Command2, kCommand2);
+    PlaceControl(cmdPreview, kCmdPreview);
+    PlaceControl(Command3, kCommand3);
+    PlaceControl(Command1, kCommand1);
+    PlaceControl(LabelL, kLabelL);
+    QListWidget *columns[] = { ListI, ListEI, ListL, ListC, ListQ, ListA };
+    for (int c = 0; c < 6; ++c)
+        PlaceControl(columns[c], { kColumnX[c], kColumnY, kColumnW, kColumnH });
+
+    Label1->setFont(SongFont(10.5));
+    Label2->setFont(SongFont(10.5));
+    Command2->setToolTip(QStringLiteral("具体定义每一跨的参数"));
+    cmdPreview->setToolTip(QStringLiteral("对几何图形进行预览"));
+    Command3->setToolTip(QStringLiteral("返回上一步"));
+    Command1->setToolTip(QStringLiteral("进行弯矩的计算"));
+
+    connect(Command2, &QPushButton::clicked, this, &frmInput::Command2Click);
+    connect(cmdPreview, &QPushButton::clicked, this, &frmInput::cmdPreviewClick);
+    connect(Command1, &QPushButton::clicked, this, &frmInput::Command1Click);
+    connect(Command3, &QPushButton::clicked, this, &frmInput::Command3Click);
+
+    QWidget *focusOrder[]
+        = { Command2, cmdPreview, Command3, Command1, ListI, ListEI, ListL, ListC, ListQ, ListA };
+    setTabOrder(Command2, cmbN);
+    setTabOrder(cmbN, cmdPreview);
+    for (std::size_t i = 1; i + 1 < std::size(focusOrder); ++i)
+        setTabOrder(focusOrder[i], focusOrder[i + 1]);
+    Command2->setFocus();
+    SetUpWindow(this, QStringLiteral("输入参数"), kWindow, Border::FixedSingle, true);
+
+    // Opening: a fresh, empty beam.
+    AllocateBeam();
+    for (int i = 1; i <= Beam.SpanCount; ++i) {
+        cmbN->addItem(QString::fromStdString(GeneralText(i)));
+        for (QListWidget *column : columns)
+            column->addItem(QString());
+    }
+    cmbN->SelectEntry(0);
+    Beam.CurrentI = 1;
+}
+
+void frmInput::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    EndProgramIfNoWindowVisible();
+}
+
+int frmInput::SelectedSpan() const
+{
+    if (cmbN->ListIndex() >= 0)
+        return cmbN->ListIndex() + 1;
+    const double typed = ReadNumber(cmbN->currentText().toStdString());
+    if (typed >= 1 && typed <= Beam.SpanCount && typed == std::floor(typed))
+        return static_cast<int>(typed);
+    return 0;
+}
+
+void frmInput::Command2Click()
+{
+    const int span = SelectedSpan();
+    if (span == 0) {
+        ShowMessage(this,
+            Beam.SpanCount == 1 ? QStringLiteral("只有第1跨!")
+                                : QStringLiteral("请选择第1跨到第%1跨!").arg(Beam.SpanCount));
+        return;
+    }
+    Beam.CurrentI = static_cast<std::int16_t>(span);
+    frmSubInput dialog(this);
+    dialog.exec();
+    RewriteRow(Beam.CurrentI);
+}
+
+void frmInput::RewriteRow(int span)
+{
+    const int row = span - 1;
+    ListC->item(row)->setText(LoadTypeText(Beam.LoadType(span)));
+    ListI->item(row)->setText(QStringLiteral("第") + Pattern(span, "##") + QStringLiteral("跨"));
+    ListEI->item(row)->setText(Pattern(Beam.EI(span), "##0.00"));
+    ListL->item(row)->setText(Pattern(Beam.L(span), "##0.00"));
+    ListQ->item(row)->setText(Pattern(Beam.Q(span), "##0.00"));
+    ListA->item(row)->setText(Pattern(Beam.PosA(span), "##0.00"));
+}
+
+bool frmInput::AllSpansDefined()
+{
+    for (int i = 1; i <= Beam.SpanCount; ++i) {
+        if (Beam.EI(i) == 0) {
+            ShowMessage(this,
+                QStringLiteral("第") + QString::fromStdString(GeneralText(i))
+                    + QStringLiteral("跨未定义!"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmInput::cmdPreviewClick()
+{
+    if (!AllSpansDefined())
+        return;
+    frmPreview preview(this);
+    preview.exec();
+}
+
+void frmInput::Command1Click()
+{
+    if (!AllSpansDefined())
+        return;
+    // A results window left from an earlier beam would list stale moments.
+    if (frmCompute *old = frmCompute::Current())
+        old->close();
+    new frmCompute(); // hidden; its creation runs the computation
+    auto *diagram = new frmDrawM();
+    diagram->show();
+    close();
+}
+
+void frmInput::Command3Click()
+{
+    auto *start = new frmStart();
+    start->show();
+    close();
+}
+
+} // namespace zorvik

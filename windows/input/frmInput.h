@@ -1,0 +1,48 @@
+#pragma once
+
+#include "windows/common/ComboBox.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+namespace zorvik {
+
+// The span table: one row per span. Opening it allocates a fresh, empty beam.
+class frmInput : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmInput(QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    ComboBox *cmbN;
+    QLabel *Label2;
+    QPushButton *Command2;
+    QPushButton *cmdPreview;
+    QPushButton *Command3;
+    QPushButton *Command1;
+    QLabel *LabelL;
+    QListWidget *ListI;
+    QListWidget *ListEI;
+    QListWidget *ListL;
+    QListWidget *ListC;
+    QListWidget *ListQ;
+    QListWidget *ListA;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Command2Click();
+    void cmdPreviewClick();
+    void Command1Click();
+    void Command3Click();
+
+    int SelectedSpan() const; // 0 when the typed text names no span
+    void RewriteRow(int span);
+    bool AllSpansDefined();
+};
+
+} // namespace zorvik

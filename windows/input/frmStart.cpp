@@ -1,0 +1,183 @@
+#include "frmStart.h"
+
+#include "frmInput.h"
+#include "model/Beam.h"
+#include "model/NumberText.h"
+#include "windows/common/Platform.h"
+#include "windows/common/Twips.h"
+
+#include <QCloseEvent>
+#include <cmath>
+
+namespace zorvik {
+
+namespace {
+
+constexpr Place kWindow { 4125, 2700, 4245, 3675 };
+constexpr Place kLabel2 { 960, 240, 2115, 255 };
+constexpr Place kLabel3 { 600, 720, 2175, 255 };
+constexpr Place kTxtN { 2760, 720, 675, 330 };
+constexpr Place kLabel4 { 3480, 840, 255, 195 };
+constexpr Place kLabel9 { 600, 1200, 2115, 195 };
+constexpr Place kCmbFlag0 { 2760, 1200, 675, 300 };
+constexpr Place kLabel7 { 600, 1680, 2115, 255 };
+constexpr Place kCmbFlagN { 2760, 1680, 675, 300 };
+constexpr Place kLabel5 { 720, 2160, 735, 315 };
+constexpr Place kTxtEI0 { 1320, 2160, 615, 270 };
+constexpr Place kLabel6 { 2160, 2160, 1335, 195 };
+constexpr Place kBtnConfirm { 840, 2640, 975, 375 };
+constexpr Place kCommand2 { 2280, 2640, 1035, 375 };
+constexpr int kLine1Y = 3240, kLine1X1 = 240, kLine1X2 = 3960;
+constexpr Place kLabel1 { 600, 3360, 3075, 255 };
+
+// The smallest |EI0| taken as nonzero.
+constexpr double kMinEI0 = 1e-6;
+
+void SetColour(QWidget *w, QPalette::ColorRole role, QColor colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+// The window's font (12 pt bold) at another size.
+void SetPointSize(QWidget *w, double points)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+} // namespace
+
+frmStart::frmStart(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("frmStart");
+    setFont(SongFont(12, true));
+
+    Label2 = new QLabel(QStringLiteral("Zorvik"), this);
+    Label3 = new QLabel(QStringLiteral("请输入连续梁的跨数："), this);
+    txtN = new ComboBox(this);
+    Label4 = new QLabel(QStringLiteral("跨"), this);
+    Label9 = new QLabel(QStringLiteral("请问最左端是固结吗："), this);
+    cmbFlag0 = new ComboBox(this);
+    Label7 = new QLabel(QStringLiteral("请问最右端是固结吗："), this);
+    cmbFlagN = new ComboBox(this);
+    Label5 = new QLabel(QStringLiteral("EI0 ="), this);
+    txtEI0 = new QLineEdit(QStringLiteral("1"), this);
+    Label6 = new QLabel(QStringLiteral("*10e6 kN m^2"), this);
+    btnConfirm = new QPushButton(QStringLiteral("下一步>"), this);
+    Command2 = new QPushButton(QStringLiteral("退 出"), this);
+    Line1 = new QFrame(this);
+    Label1 = new QLabel(QStringLiteral("连续梁弯矩计算 · 位移法"), this);
+
+    const std::pair<QWidget *, const char *> names[] = { { Label2, "Label2" }, { Label3, "Label3" },
+        { txtN, "txtN" }, { Label4, "Label4" }, { Label9, "Label9" }, { cmbFlag0, "cmbFlag0" },
+        { Label7, "Label7" }, { cmbFlagN, "cmbFlagN" }, { Label5, "Label5" }, { txtEI0, "txtEI0" },
+        { Label6, "Label6" }, { btnConfirm, "btnConfirm" }, { Command2, "Command2" },
+        { Line1, "Line1" }, { Label1, "Label1" } };
+    for (const auto &[w, name] : names)
+        w->setObjectName(name);
+
+    PlaceControl(Label2, kLabel2);
+    PlaceControl(Label3, kLabel3);
+    PlaceControl(txtN, kTxtN);
+    PlaceControl(Label4, kLabel4);
+    PlaceControl(Label9, kLabel9);
+    PlaceControl(cmbFlag0, kCmbFlag0);
+    PlaceControl(Label7, kLabel7);
+    PlaceControl(cmbFlagN, kCmbFlagN);
+    PlaceControl(Label5, kLabel5);
+    PlaceControl(txtEI0, kTxtEI0);
+    PlaceControl(Label6, kLabel6);
+    PlaceControl(btnConfirm, kBtnConfirm);
+    PlaceControl(Command2, kCommand2);
+    PlaceControl(Label1, kLabel1);
+    // A one-pixel red line.
+    Line1->setGeometry(
+        TwipsToPixels(kLine1X1), TwipsToPixels(kLine1Y), TwipsToPixels(kLine1X2 - kLine1X1) + 1, 1);
+    Line1->setFrameShape(QFrame::NoFrame);
+    Line1->setAutoFillBackground(true);
+    SetColour(Line1, QPalette::Window, QColor(255, 0, 0));
+
+    Label2->setFont(KaiFont(14.25, true));
+    SetColour(Label2, QPalette::WindowText, QColor(255, 0, 0));
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             Label3, txtN, Label4, Label9, Label7, Label5, txtEI0, Label6 })
+        SetPointSize(w, 10.5);
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { cmbFlag0, cmbFlagN, btnConfirm, Command2, Label1 })
+        SetPointSize(w, 9);
+    SetColour(Label1, QPalette::WindowText, QColor(0, 0, 255));
+
+    Label5->setToolTip(QStringLiteral("此值甚至可不填，它实际上是个相对值"));
+    btnConfirm->setToolTip(QStringLiteral("进行下一步计算"));
+    Command2->setToolTip(QStringLiteral("退出Zorvik"));
+    Label1->setToolTip(QStringLiteral("支座弯矩与弯矩图"));
+    Label2->setToolTip(QStringLiteral("连续梁计算"));
+
+    for (int i = 1; i <= 7; ++i)
+        txtN->addItem(QString::number(i));
+    txtN->setEditText(QStringLiteral("1"));
+    txtN->SelectEntry(0);
+    for (ComboBox *flag : { cmbFlag0, cmbFlagN }) {
+        flag->addItem(QStringLiteral("是"));
+        flag->addItem(QStringLiteral("否"));
+        flag->SelectEntry(0);
+    }
+
+    connect(btnConfirm, &QPushButton::clicked, this, &frmStart::btnConfirmClick);
+    connect(Command2, &QPushButton::clicked, this, &frmStart::Command2Click);
+
+    setTabOrder(btnConfirm, Command2);
+    setTabOrder(Command2, txtN);
+    setTabOrder(txtN, cmbFlag0);
+    setTabOrder(cmbFlag0, cmbFlagN);
+    setTabOrder(cmbFlagN, txtEI0);
+    btnConfirm->setFocus();
+    SetUpWindow(this, QStringLiteral("Zorvik v2002.08.31"), kWindow, Border::FixedSingle, true);
+}
+
+void frmStart::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    EndProgramIfNoWindowVisible();
+}
+
+void frmStart::btnConfirmClick()
+{
+    Beam.EI0 = ReadNumber(txtEI0->text().toStdString());
+    if (!(std::fabs(Beam.EI0) >= kMinEI0) || !std::isfinite(Beam.EI0)) {
+        ShowMessage(this, QStringLiteral("EI不能等于零！"));
+        return;
+    }
+    Beam.SpanCount = RoundToInt16(ReadNumber(txtN->currentText().toStdString()));
+    if (Beam.SpanCount <= 0) {
+        ShowMessage(this, QStringLiteral("跨数必须大于零！"));
+        Beam.SpanCount = 0;
+        return;
+    }
+    if (Beam.SpanCount > kMaxSpans) {
+        ShowMessage(this, QStringLiteral("跨数不能超过%1！").arg(kMaxSpans));
+        Beam.SpanCount = 0;
+        return;
+    }
+    // A flag typed by hand (no entry selected) keeps its previous value.
+    if (cmbFlag0->ListIndex() >= 0)
+        Beam.Flag0 = cmbFlag0->ListIndex() == 0;
+    if (cmbFlagN->ListIndex() >= 0)
+        Beam.FlagN = cmbFlagN->ListIndex() == 0;
+
+    auto *table = new frmInput();
+    table->show();
+    close();
+}
+
+void frmStart::Command2Click()
+{
+    EndProgram();
+}
+
+} // namespace zorvik

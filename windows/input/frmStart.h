@@ -1,0 +1,44 @@
+#pragma once
+
+#include "windows/common/ComboBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace zorvik {
+
+// Where a new beam begins: span count, end conditions and EI0.
+class frmStart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmStart(QWidget *parent = nullptr);
+
+    QLabel *Label2;
+    QLabel *Label3;
+    ComboBox *txtN;
+    QLabel *Label4;
+    QLabel *Label9;
+    ComboBox *cmbFlag0;
+    QLabel *Label7;
+    ComboBox *cmbFlagN;
+    QLabel *Label5;
+    QLineEdit *txtEI0;
+    QLabel *Label6;
+    QPushButton *btnConfirm;
+    QPushButton *Command2;
+    QFrame *Line1;
+    QLabel *Label1;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void btnConfirmClick();
+    void Command2Click();
+};
+
+} // namespace zorvik

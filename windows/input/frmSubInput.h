@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zorvik {
+
+// Defines span CurrentI: rigidity, length and load, each box checked when it
+// loses focus. OK stores the span; Cancel leaves it.
+class frmSubInput : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmSubInput(QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QLabel *lblCurrentI;
+    QLabel *Label7;
+    QGroupBox *Frame1;
+    QLabel *Label3;
+    QLineEdit *txtEI;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLineEdit *txtL;
+    QLabel *Label2;
+    QGroupBox *Frame2;
+    QRadioButton *optNone;
+    QRadioButton *optP;
+    QRadioButton *optQ;
+    QLabel *lblQ;
+    QLineEdit *txtQ;
+    QLabel *lbl_PerQ;
+    QLabel *lblPosA;
+    QLineEdit *txtPosA;
+    QPushButton *Command1;
+    QPushButton *Command2;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void done(int result) override;
+
+private:
+    void optNoneClick();
+    void optPClick();
+    void optQClick();
+    void Command1Click();
+    void Command2Click();
+
+    void ShowLoadGroup(bool visible);
+    // Checks one box; on refusal shows the message, puts the stored value back
+    // and returns false.
+    bool CheckBox(QLineEdit *box);
+    void SwallowPendingClick();
+
+    bool checking_ = false;
+    bool closing_ = false;
+};
+
+} // namespace zorvik

@@ -1,0 +1,131 @@
+#include "frmCompute.h"
+
+#include "compute/ModuleCompute.h"
+#include "frmDrawM.h"
+#include "model/Beam.h"
+#include "model/NumberText.h"
+#include "windows/common/Platform.h"
+#include "windows/common/Twips.h"
+#include "windows/input/frmStart.h"
+
+#include <QCloseEvent>
+
+namespace zorvik {
+
+namespace {
+
+constexpr Place kWindow { 3840, 2370, 4380, 5205 };
+// Inside Frame1:
+constexpr Place kFrame1 { 120, 120, 4095, 4935 };
+constexpr Place kLabel1 { 360, 480, 3075, 255 };
+constexpr Place kList1 { 240, 840, 3435, 3300 };
+constexpr Place kBtnNew { 360, 4320, 1095, 435 };
+constexpr Place kCommand1 { 1680, 4320, 975, 435 };
+constexpr Place kBtnDrawM { 2880, 4320, 855, 435 };
+
+} // namespace
+
+QPointer<frmCompute> frmCompute::current_;
+
+frmCompute::frmCompute(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("frmCompute");
+    current_ = this;
+
+    Frame1 = new QGroupBox(QStringLiteral("文字计算结果"), this);
+    Label1 = new QLabel(QStringLiteral("各结点弯矩:(kNm,上部受拉为正)"), Frame1);
+    List1 = new QListWidget(Frame1);
+    btnNew = new QPushButton(QStringLiteral("重新计算"), Frame1);
+    Command1 = new QPushButton(QStringLiteral("退 出"), Frame1);
+    btnDrawM = new QPushButton(QStringLiteral("返 回"), Frame1);
+    Frame1->setObjectName("Frame1");
+    Label1->setObjectName("Label1");
+    List1->setObjectName("List1");
+    btnNew->setObjectName("btnNew");
+    Command1->setObjectName("Command1");
+    btnDrawM->setObjectName("btnDrawM");
+
+    PlaceControl(Frame1, kFrame1);
+    PlaceControl(Label1, kLabel1);
+    PlaceControl(List1, kList1);
+    PlaceControl(btnNew, kBtnNew);
+    PlaceControl(Command1, kCommand1);
+    PlaceControl(btnDrawM, kBtnDrawM);
+
+    Frame1->setFont(SongFont(12));
+    for (QWidget *w : std::initializer_list<QWidget *> { Label1, btnNew, Command1, btnDrawM })
+        w->setFont(SongFont(10.5));
+    List1->setFont(SongFont(9));
+    QPalette captionPalette = Frame1->palette();
+    captionPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Frame1->setPalette(captionPalette);
+    // The children keep the ordinary text colour.
+    for (QWidget *w : std::initializer_list<QWidget *> { Label1, btnNew, Command1, btnDrawM })
+        w->setPalette(palette());
+    QPalette listPalette = List1->palette();
+    listPalette.setColor(QPalette::Base, listPalette.color(QPalette::ToolTipBase));
+    listPalette.setColor(QPalette::Text, listPalette.color(QPalette::ToolTipText));
+    List1->setPalette(listPalette);
+
+    connect(btnNew, &QPushButton::clicked, this, &frmCompute::btnNewClick);
+    connect(Command1, &QPushButton::clicked, this, &frmCompute::Command1Click);
+    connect(btnDrawM, &QPushButton::clicked, this, &frmCompute::btnDrawMClick);
+
+    setTabOrder(btnNew, Command1);
+    setTabOrder(Command1, btnDrawM);
+    setTabOrder(btnDrawM, List1);
+    btnNew->setFocus();
+    SetUpWindow(this, QStringLiteral("计算结果"), kWindow, Border::None, false);
+
+    ModuleCompute::RunComputation();
+    FillList();
+}
+
+frmCompute::~frmCompute()
+{
+    if (current_ == this)
+        current_ = nullptr;
+}
+
+frmCompute *frmCompute::Current()
+{
+    return current_.data();
+}
+
+void frmCompute::FillList()
+{
+    for (int k = 1; k <= Beam.SpanCount + 1 && k <= Beam.M.Count(); ++k) {
+        const std::string line = "结点" + GeneralText(k) + ":" + GeneralText(Beam.M(k));
+        List1->addItem(QString::fromStdString(line));
+    }
+}
+
+void frmCompute::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    current_ = nullptr;
+    EndProgramIfNoWindowVisible();
+}
+
+void frmCompute::btnNewClick()
+{
+    auto *start = new frmStart();
+    start->show();
+    close();
+}
+
+void frmCompute::Command1Click()
+{
+    close();
+}
+
+void frmCompute::btnDrawMClick()
+{
+    auto *diagram = new frmDrawM();
+    diagram->show();
+    close();
+}
+
+} // namespace zorvik

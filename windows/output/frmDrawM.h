@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace zorvik {
+
+class DrawSurface;
+
+// The bending-moment diagram of the computed beam, redrawn from the model on
+// every paint.
+class frmDrawM : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmDrawM(QWidget *parent = nullptr);
+
+    void DrawM(DrawSurface &surface);
+
+    QLabel *Label1;
+    QPushButton *btnReturn;
+    QPushButton *Command2;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void btnReturnClick();
+    void Command2Click();
+
+    std::int32_t lStep = 100; // sampling step of the curves, twips
+};
+
+} // namespace zorvik

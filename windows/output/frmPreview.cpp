@@ -1,0 +1,96 @@
+#include "frmPreview.h"
+
+#include "model/Beam.h"
+#include "model/NumberText.h"
+#include "windows/common/PainterSurface.h"
+#include "windows/common/Twips.h"
+
+#include <QKeyEvent>
+#include <cmath>
+
+namespace zorvik {
+
+namespace {
+
+constexpr Place kWindow { 540, 765, 10815, 2610 };
+constexpr Place kCommand1 { 9540, 2040, 1035, 375 };
+constexpr Rgb kBarColour { 0, 0, 0 };
+
+float CentredX(double x, const std::string &text)
+{
+    return static_cast<float>(x - static_cast<double>(text.size()) * 100 / 2);
+}
+
+} // namespace
+
+frmPreview::frmPreview(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName("frmPreview");
+    Command1 = new QPushButton(QStringLiteral("返回"), this);
+    Command1->setObjectName("Command1");
+    Command1->setAutoDefault(false);
+    PlaceControl(Command1, kCommand1);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::close);
+    Command1->setFocus();
+    SetUpWindow(this, QStringLiteral("预览"), kWindow, Border::SizableTool, false);
+    setModal(true);
+}
+
+void frmPreview::keyPressEvent(QKeyEvent *event)
+{
+    // No cancel (Escape) button here.
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void frmPreview::paintEvent(QPaintEvent *)
+{
+    PainterSurface surface(
+        this, font(), palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+    surface.Clear();
+    ReDrawAll(surface);
+}
+
+void frmPreview::ReDrawAll(DrawSurface &s)
+{
+    const int n = Beam.SpanCount;
+    if (n < 1 || Beam.L.Count() != n)
+        return;
+    const double xR = std::nearbyint(s.ScaleWidth() - 1000);
+    const double y0 = std::nearbyint(s.ScaleHeight() / 2 - 200);
+    double lTotal = 0;
+    for (int k = 1; k <= n; ++k)
+        lTotal += Beam.L(k);
+    if (!(lTotal > 0) || !std::isfinite(lTotal))
+        return;
+    const double sx = (xR - 1000) / lTotal; // twips per metre
+    const auto X = [&](double metres) { return 1000 + metres * sx; };
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const auto tick = [&](double x) {
+        s.Line(f(x), f(y0 + 400), f(x), f(y0 + 600));
+        s.Line(f(x - 30), f(y0 + 530), f(x + 30), f(y0 + 470));
+    };
+    const auto write = [&](const std::string &text, double xm, double y) {
+        s.CurrentX = CentredX(xm, text);
+        s.CurrentY = f(y);
+        s.Print(text);
+    };
+
+    s.Box(1000, f(y0), f(xR), f(y0 + 15), kBarColour);
+    s.Line(1000, f(y0 + 500), f(xR), f(y0 + 500));
+    tick(1000);
+    double xs = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double xm = X(xs) + Beam.L(k) * sx / 2;
+        write(Beam.EI(k) == 1 ? std::string("EI") : PatternText(Beam.EI(k), "#0.##") + "EI", xm,
+            y0 + 30);
+        tick(X(xs + Beam.L(k)));
+        write(PatternText(Beam.L(k), "##0.00") + "M", xm, y0 + 320);
+        xs += Beam.L(k);
+    }
+}
+
+} // namespace zorvik

@@ -1,0 +1,251 @@
+#include "GuiTestSupport.h"
+#include "TestBeams.h"
+#include "compute/ModuleCompute.h"
+#include "windows/output/frmDrawM.h"
+#include "windows/output/frmPreview.h"
+
+#include <QtTest>
+#include <cmath>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+using Op = RecordingSurface::Op;
+
+namespace {
+
+constexpr Rgb kBlue { 50, 50, 255 };
+
+// The diagram's client area at its opening size, in twips.
+constexpr double kW = 9495, kH = 5940;
+constexpr double kXR = kW - 1000, kY0 = kH / 2 - 200;
+
+RecordingSurface Draw(double width = kW, double height = kH)
+{
+    RecordingSurface s(width, height);
+    frmDrawM window;
+    window.DrawM(s);
+    return s;
+}
+
+void Compute(bool flag0, bool flagN, const std::vector<SpanDef> &spans)
+{
+    SetBeam(flag0, flagN, spans);
+    ModuleCompute::RunComputation();
+}
+
+bool HasLine(const RecordingSurface &s, double x1, double y1, double x2, double y2)
+{
+    for (const Op &op : s.Of(Op::Line))
+        if (std::fabs(op.x1 - x1) < 0.5 && std::fabs(op.y1 - y1) < 0.5
+            && std::fabs(op.x2 - x2) < 0.5 && std::fabs(op.y2 - y2) < 0.5)
+            return true;
+    return false;
+}
+
+bool AllFinite(const RecordingSurface &s)
+{
+    for (const Op &op : s.ops)
+        for (float v : { op.x1, op.y1, op.x2, op.y2 })
+            if (!std::isfinite(v))
+                return false;
+    return true;
+}
+
+} // namespace
+
+class DrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpTestApplication(); }
+    void cleanup() { ResetBeam(); }
+
+    void oneFixedSpanUnderFullLoad()
+    {
+        Compute(true, true, { Uniform(1, 12) });
+        const RecordingSurface s = Draw();
+        const double sx = kXR - 1000, sy = 2000; // Mmax = 1
+
+        const auto box = s.Of(Op::Box);
+        QCOMPARE(box.size(), std::size_t(1));
+        QCOMPARE(box[0].x1, 1000.f);
+        QCOMPARE(box[0].y1, float(kY0));
+        QCOMPARE(box[0].x2, float(kXR));
+        QCOMPARE(box[0].y2, float(kY0 + 15));
+        QVERIFY(box[0].color == (Rgb { 0, 0, 0 }));
+
+        const auto labels = s.Of(Op::Print);
+        QCOMPARE(labels.size(), std::size_t(3));
+        QCOMPARE(labels[0].text, std::string("1.00000kNm"));
+        QCOMPARE(labels[0].x1, float(1000 - 500));
+        QCOMPARE(labels[0].y1, float(kY0 - 1 * sy - 180));
+        QCOMPARE(labels[1].text, std::string("-0.50000kNm"));
+        QCOMPARE(labels[1].x1, float(1000 + 0.5 * sx - 550));
+        QCOMPARE(labels[1].y1, float(kY0 + 0.5 * sy + 300));
+        QCOMPARE(labels[2].text, std::string("1.00000kNm"));
+        QCOMPARE(labels[2].x1, float(kXR - 500));
+
+        for (const Op &line : s.Of(Op::Line))
+            QVERIFY(line.color == kBlue);
+        QVERIFY(HasLine(s, kXR, kY0, kXR, kY0 - sy)); // closes the diagram at the right node
+        // The parabola's lowest sample lies at the middle value -0.5 kNm.
+        float lowest = -1e30f;
+        for (const Op &line : s.Of(Op::Line))
+            lowest = std::max(lowest, line.y2 == float(kY0) ? line.y1 : line.y2);
+        QVERIFY(std::fabs(lowest - float(kY0 + 0.5 * sy)) < 1);
+    }
+
+    void simplySupportedSpanFallsBackToTheDefaultScale()
+    {
+        Compute(false, false, { Uniform(2, 12) });
+        const RecordingSurface s = Draw();
+        const auto labels = s.Of(Op::Print);
+        QCOMPARE(labels.size(), std::size_t(3));
+        QCOMPARE(labels[1].text, std::string("-6.00000kNm"));
+        QCOMPARE(labels[1].y1, float(kY0 + 6 * 2000 + 300)); // beyond the window, 2000 twips/kNm
+        QCOMPARE(labels[0].y1, float(kY0 + 30)); // a zero moment is labelled below the axis
+    }
+
+    void unloadedSpanIsOneStraightLineWithHatching()
+    {
+        Compute(true, false, { Uniform(4, 10), Unloaded(4) });
+        const RecordingSurface s = Draw();
+        const double sx = (kXR - 1000) / 8;
+        double mMax = 0;
+        for (int k = 1; k <= 3; ++k)
+            mMax = std::max(mMax, std::fabs(Beam.M(k)));
+        const double sy = 2000 / mMax;
+        QVERIFY(
+            HasLine(s, 1000 + 4 * sx, kY0 - Beam.M(2) * sy, 1000 + 8 * sx, kY0 - Beam.M(3) * sy));
+        int hatching = 0;
+        for (const Op &line : s.Of(Op::Line))
+            if (line.x1 >= float(1000 + 4 * sx) && line.x1 == line.x2 && line.y2 == float(kY0))
+                ++hatching;
+        QVERIFY(hatching >= int(4 * sx / 100) - 1); // one line per 100 twips of beam
+        QVERIFY(hatching <= int(4 * sx / 100) + 2);
+        QCOMPARE(s.Of(Op::Print).size(), std::size_t(3 + 1)); // three nodes, one loaded span
+    }
+
+    void partialLoadsCloseAtTheEndOfTheLoad_data()
+    {
+        QTest::addColumn<int>("loadType");
+        QTest::addColumn<double>("a");
+        QTest::newRow("uniform over 0.4") << int(kUniformLoad) << 0.4;
+        QTest::newRow("point at 0.3") << int(kPointLoad) << 0.3;
+    }
+    void partialLoadsCloseAtTheEndOfTheLoad()
+    {
+        QFETCH(int, loadType);
+        QFETCH(double, a);
+        const SpanDef span = loadType == kUniformLoad ? Uniform(5, 20, a) : Point(5, 50, a);
+        Compute(true, true, { span });
+        const RecordingSurface s = Draw();
+        const double l = 5, q = span.q, m1 = Beam.M(1), m2 = Beam.M(2);
+        const double mEnd = loadType == kUniformLoad
+            ? m1 + a * (m2 - m1) - q * a * a * (1 - a) * l * l / 2
+            : m1 + (m2 - m1) * a - q * l * a * (1 - a);
+        const double mMax = std::max(std::fabs(m1), std::fabs(m2));
+        const double sx = (kXR - 1000) / l, sy = 2000 / mMax;
+        QVERIFY(HasLine(s, 1000 + l * sx, kY0 - m2 * sy, 1000 + a * l * sx, kY0 - mEnd * sy));
+        QCOMPARE(s.Of(Op::Print).size(), std::size_t(3));
+        QVERIFY(AllFinite(s));
+    }
+
+    void labelsCountNodesAndLoadedSpans()
+    {
+        Compute(
+            false, true, { Uniform(3, 10), Unloaded(2), Point(4, 30, 0.5), Uniform(2, 5, 0.5) });
+        QCOMPARE(Draw().Of(Op::Print).size(), std::size_t(5 + 3));
+    }
+
+    void uniformLoadAtZeroIsDrawnUnloaded()
+    {
+        Compute(false, false, { Uniform(3, 10), Unloaded(3) });
+        Beam.LoadType(2) = kUniformLoad; // chosen in the span dialog, then cancelled
+        Beam.Q(2) = 0;
+        Beam.PosA(2) = 0;
+        const RecordingSurface s = Draw();
+        QVERIFY(AllFinite(s));
+        QCOMPARE(s.Of(Op::Print).size(), std::size_t(3 + 1));
+    }
+
+    void narrowOrDegenerateAreasDrawNoCurves_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("exactly 2000 twips") << 2000.0 << 3000.0;
+        QTest::newRow("narrower") << 1500.0 << 3000.0;
+        QTest::newRow("zero") << 0.0 << 0.0;
+    }
+    void narrowOrDegenerateAreasDrawNoCurves()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        Compute(true, true, { Uniform(1, 12), Point(2, 10, 0.5) });
+        const RecordingSurface s = Draw(width, height);
+        QVERIFY(s.Of(Op::Line).empty());
+    }
+
+    void extremeValuesStayBounded()
+    {
+        Compute(true, true, { Uniform(1e-300, 1e300), Uniform(1e300, 1e-300) });
+        const RecordingSurface s = Draw();
+        QVERIFY(s.ops.size() < 100000);
+    }
+
+    void previewOfThreeSpans()
+    {
+        SetBeam(false, false, { Unloaded(4, 1), Unloaded(6, 2), Unloaded(4, 1.5) });
+        Beam.EI(1) = 0.5;
+        const double w = 10815, h = 2610, xR = w - 1000, y0 = h / 2 - 200;
+        const double sx = (xR - 1000) / 14;
+        RecordingSurface s(w, h);
+        frmPreview preview;
+        preview.ReDrawAll(s);
+        for (double x : { 1000.0, 1000 + 4 * sx, 1000 + 10 * sx, xR })
+            QVERIFY2(HasLine(s, x, y0 + 400, x, y0 + 600), qPrintable(QString::number(x)));
+        QVERIFY(HasLine(s, 1000, y0 + 500, xR, y0 + 500));
+        std::vector<std::string> texts;
+        for (const Op &op : s.Of(Op::Print))
+            texts.push_back(op.text);
+        const std::vector<std::string> expected { "0.5EI", "4.00M", "2.EI", "6.00M", "1.5EI",
+            "4.00M" };
+        QCOMPARE(texts, expected);
+        const auto labels = s.Of(Op::Print);
+        QCOMPARE(labels[2].x1, float(1000 + 4 * sx + 3 * sx - 2 * 100));
+        QCOMPARE(labels[2].y1, float(y0 + 30));
+        QCOMPARE(labels[3].y1, float(y0 + 320));
+    }
+
+    void previewLabelsUnitRigidityPlainly()
+    {
+        SetBeam(false, false, { Unloaded(4, 1) });
+        RecordingSurface s(10815, 2610);
+        frmPreview preview;
+        preview.ReDrawAll(s);
+        QCOMPARE(s.Of(Op::Print)[0].text, std::string("EI"));
+    }
+
+    void realPaintShowsAxisDiagramAndText()
+    {
+        Compute(true, true, { Uniform(1, 12) });
+        frmDrawM window;
+        const QImage image = window.grab().toImage();
+        const int axisRow = int(std::floor((kY0 + 7.5) / 15));
+        int black = 0, blue = 0, dark = 0;
+        for (int x = 67; x < 566; ++x)
+            black += image.pixelColor(x, axisRow) == QColor(0, 0, 0);
+        QVERIFY(black > 300); // the axis, crossed by the hatching
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blue += c == QColor(50, 50, 255);
+                dark += (y < axisRow - 140 && c.lightness() < 100); // labels above the curve
+            }
+        QVERIFY(blue > 500);
+        QVERIFY(dark > 20);
+    }
+};
+
+QTEST_MAIN(DrawingTest)
+#include "DrawingTest.moc"

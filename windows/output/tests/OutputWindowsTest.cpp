@@ -1,0 +1,199 @@
+#include "GuiTestSupport.h"
+#include "TestBeams.h"
+#include "windows/common/Twips.h"
+#include "windows/input/frmStart.h"
+#include "windows/output/frmCompute.h"
+#include "windows/output/frmDrawM.h"
+
+#include <QFontInfo>
+#include <QPointer>
+#include <QtTest>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+
+namespace {
+
+QStringList ListLines(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+template <typename T> T *OnlyVisible()
+{
+    const auto visible = VisibleWindows();
+    if (visible.size() != 1)
+        return nullptr;
+    return qobject_cast<T *>(visible[0]);
+}
+
+// What "计算" in the span table leaves: the results hidden, the diagram shown.
+frmDrawM *AfterCompute(bool flag0, bool flagN, const std::vector<SpanDef> &spans)
+{
+    SetBeam(flag0, flagN, spans);
+    new frmCompute();
+    auto *diagram = new frmDrawM();
+    diagram->show();
+    return diagram;
+}
+
+} // namespace
+
+class OutputWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpTestApplication(); }
+    void cleanup()
+    {
+        CloseEverything();
+        ResetBeam();
+    }
+
+    void resultsListTheNodeMoments_data()
+    {
+        QTest::addColumn<std::vector<SpanDef>>("spans");
+        QTest::addColumn<bool>("flag0");
+        QTest::addColumn<bool>("flagN");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one fixed span, q = 12 over 1 m")
+            << std::vector { Uniform(1, 12) } << true << true
+            << QStringList { "结点 1: 1", "结点 2: 1" };
+        QTest::newRow("two spans 2 m and 4 m, pinned")
+            << std::vector { Uniform(2, 12), Uniform(4, 12) } << false << false
+            << QStringList { "结点 1: 0", "结点 2: 18", "结点 3: 0" };
+        QTest::newRow("point load, fixed ends")
+            << std::vector { Point(1, 8, 0.5), Unloaded(1) } << true << true
+            << QStringList { "结点 1: 1.25", "结点 2: .5", "结点 3:-.25" };
+    }
+    void resultsListTheNodeMoments()
+    {
+        QFETCH(std::vector<SpanDef>, spans);
+        QFETCH(bool, flag0);
+        QFETCH(bool, flagN);
+        QFETCH(QStringList, lines);
+        SetBeam(flag0, flagN, spans);
+        frmCompute results;
+        QVERIFY(!results.isVisible()); // created hidden
+        QCOMPARE(ListLines(results.List1), lines);
+    }
+
+    void windowsOpenAtTheirPlacesWithTheirTexts()
+    {
+        SetBeam(true, true, { Uniform(1, 12) });
+        frmCompute results;
+        QCOMPARE(results.geometry(), ToPixels({ 3840, 2370, 4380, 5205 }));
+        QVERIFY(results.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(results.Frame1->title(), QStringLiteral("文字计算结果"));
+        QCOMPARE(results.Frame1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(QFontInfo(results.Frame1->font()).family(), QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(results.Frame1->font().pointSizeF(), 12.0);
+        QCOMPARE(results.btnNew->font().pointSizeF(), 10.5);
+        QCOMPARE(results.Command1->text(), QStringLiteral("退 出"));
+        QCOMPARE(results.btnDrawM->text(), QStringLiteral("返 回"));
+        QCOMPARE(results.List1->palette().color(QPalette::Base),
+            results.List1->palette().color(QPalette::ToolTipBase));
+        QCOMPARE(results.btnDrawM->geometry(), ToPixels({ 2880, 4320, 855, 435 }));
+
+        frmDrawM diagram;
+        QCOMPARE(diagram.geometry(), ToPixels({ 1260, 2010, 9495, 5940 }));
+        QCOMPARE(diagram.windowTitle(), QStringLiteral("弯矩图"));
+        QCOMPARE(diagram.Label1->text(), QStringLiteral("弯矩图 (kNm,上部受拉为正)"));
+        QCOMPARE(diagram.btnReturn->geometry(), ToPixels({ 6960, 5160, 915, 435 }));
+        QVERIFY(diagram.maximumWidth() > diagram.width()); // resizable
+    }
+
+    void showResultsThenBackKeepsTheProgramAlive()
+    {
+        QPointer<frmDrawM> diagram = AfterCompute(true, true, { Uniform(1, 12) });
+        QPointer<frmCompute> hidden = frmCompute::Current();
+        QVERIFY(hidden && !hidden->isVisible());
+
+        diagram->btnReturn->click();
+        Settle();
+        QVERIFY(!diagram); // closed and gone
+        QCOMPARE(OnlyVisible<frmCompute>(), hidden.data()); // shown, not created anew
+        QCOMPARE(hidden->List1->count(), 2);
+        QCOMPARE(QApplication::focusWidget(), hidden->btnNew);
+        QCOMPARE(ProgramEnds(), 0);
+
+        hidden->btnDrawM->click();
+        Settle();
+        QVERIFY(!hidden);
+        QVERIFY(!frmCompute::Current());
+        auto *again = OnlyVisible<frmDrawM>();
+        QVERIFY(again);
+        QCOMPARE(ProgramEnds(), 0);
+
+        // The results are gone now: showing them creates them anew.
+        Beam.Q(1) = 24;
+        again->btnReturn->click();
+        Settle();
+        auto *recomputed = OnlyVisible<frmCompute>();
+        QVERIFY(recomputed);
+        QCOMPARE(ListLines(recomputed->List1), (QStringList { "结点 1: 2", "结点 2: 2" }));
+        QCOMPARE(ProgramEnds(), 0);
+    }
+
+    void closingTheFirstDiagramEndsTheProgram()
+    {
+        QPointer<frmDrawM> diagram = AfterCompute(true, true, { Uniform(1, 12) });
+        QPointer<frmCompute> hidden = frmCompute::Current();
+        diagram->close(); // its close box
+        Settle();
+        QCOMPARE(ProgramEnds(), 1);
+        QVERIFY(!hidden);
+        QVERIFY(VisibleWindows().empty());
+    }
+
+    void quitButtonsEndTheProgram()
+    {
+        frmDrawM *diagram = AfterCompute(false, false, { Uniform(2, 12) });
+        diagram->Command2->click();
+        Settle();
+        QCOMPARE(ProgramEnds(), 1);
+        QVERIFY(VisibleWindows().empty());
+        QVERIFY(!frmCompute::Current());
+
+        ProgramEnds() = 0;
+        AfterCompute(false, false, { Uniform(2, 12) })->btnReturn->click();
+        Settle();
+        frmCompute::Current()->Command1->click();
+        Settle();
+        QCOMPARE(ProgramEnds(), 1);
+        QVERIFY(VisibleWindows().empty());
+    }
+
+    void recomputeOpensAFreshStartWindow()
+    {
+        AfterCompute(false, false, { Uniform(2, 12) })->btnReturn->click();
+        Settle();
+        frmCompute::Current()->btnNew->click();
+        Settle();
+        QVERIFY(OnlyVisible<frmStart>());
+        QVERIFY(!frmCompute::Current());
+        QCOMPARE(ProgramEnds(), 0);
+    }
+
+    void shrinkingTheDiagramNeverHangs_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("narrower than 2000 twips") << QSize(120, 300);
+        QTest::newRow("one pixel") << QSize(1, 1);
+        QTest::newRow("wide and flat") << QSize(1200, 2);
+    }
+    void shrinkingTheDiagramNeverHangs()
+    {
+        QFETCH(QSize, size);
+        frmDrawM *diagram = AfterCompute(true, false, { Uniform(3, 12, 0.5), Point(2, 30, 0.25) });
+        diagram->resize(size);
+        const QImage image = diagram->grab().toImage();
+        QVERIFY(!image.isNull());
+    }
+};
+
+QTEST_MAIN(OutputWindowsTest)
+#include "OutputWindowsTest.moc"
