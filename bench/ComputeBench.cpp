@@ -1,27 +1,12 @@
+#include "SampleBeam.h"
 #include "compute/ModuleCompute.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace zorvik;
+using zorvik::bench::SetMixedBeam;
 
 namespace {
-
-// A beam of mixed spans and loads, the kind an engineer types in.
-void SetMixedBeam(int spans)
-{
-    Beam.SpanCount = static_cast<std::int16_t>(spans);
-    Beam.EI0 = 1;
-    Beam.Flag0 = true;
-    Beam.FlagN = false;
-    AllocateBeam();
-    for (int k = 1; k <= spans; ++k) {
-        Beam.EI(k) = 1 + (k % 3) * 0.5;
-        Beam.L(k) = 4 + (k % 4);
-        Beam.LoadType(k) = static_cast<std::int16_t>(k % 3);
-        Beam.Q(k) = Beam.LoadType(k) == kNoLoad ? 0 : 10 + k % 7;
-        Beam.PosA(k) = Beam.LoadType(k) == kNoLoad ? 0 : 0.25 + 0.25 * (k % 4);
-    }
-}
 
 void BM_RunComputation(benchmark::State &state)
 {

@@ -49,6 +49,7 @@ PainterSurface::PainterSurface(
     , painter_(device)
     , background_(background)
     , foreground_(foreground)
+    , ascent_(QFontMetricsF(font, device).ascent())
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -81,10 +82,13 @@ void PainterSurface::Line(float x1, float y1, float x2, float y2, std::optional<
     const double limit = 16 * std::max(ScaleWidth(), ScaleHeight()) + 100000;
     if (!ClipLine(ax, ay, bx, by, limit))
         return;
-    QPen pen(color ? ToQColor(*color) : foreground_);
-    pen.setCosmetic(true);
-    pen.setWidth(1);
-    painter_.setPen(pen);
+    const QColor penColour = color ? ToQColor(*color) : foreground_;
+    if (painter_.pen().color() != penColour || !painter_.pen().isCosmetic()) {
+        QPen pen(penColour);
+        pen.setCosmetic(true);
+        pen.setWidth(1);
+        painter_.setPen(pen);
+    }
     painter_.drawLine(QPointF(ax, ay), QPointF(bx, by));
 }
 
@@ -105,7 +109,7 @@ void PainterSurface::Print(const std::string &text)
     const QFontMetricsF metrics(painter_.font(), device_);
     painter_.save();
     painter_.resetTransform();
-    painter_.setPen(foreground_);
+    painter_.setPen(QPen(foreground_)); // not cosmetic: Line() sets its own again
     painter_.drawText(
         QPointF(CurrentX / kTwipsPerPixel, CurrentY / kTwipsPerPixel + metrics.ascent()),
         QString::fromStdString(text));

@@ -28,6 +28,7 @@ private:
     QPainter painter_;
     QColor background_;
     QColor foreground_;
+    double ascent_; // pixels
 };
 
 } // namespace zorvik

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QGroupBox>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -51,7 +52,6 @@ void SetUpApplication(QApplication &app)
 {
     InstallFontSubstitutions();
     app.setFont(SongFont(9));
-    app.setWindowIcon(ProgramIcon());
     // Qt's own Chinese texts for the standard buttons: OK reads 确定.
     auto *translator = new QTranslator(&app);
     if (translator->load(
@@ -60,6 +60,19 @@ void SetUpApplication(QApplication &app)
     ModuleCompute::SetErrorReporter([](const std::string &text) {
         ShowMessage(QApplication::activeWindow(), QString::fromStdString(text), MessageIcon::None);
     });
+}
+
+void SetCaptionColour(QGroupBox *frame, const QColor &colour)
+{
+    const QColor ordinary = frame->palette().color(QPalette::WindowText);
+    QPalette captionPalette = frame->palette();
+    captionPalette.setColor(QPalette::WindowText, colour);
+    frame->setPalette(captionPalette);
+    for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QPalette p = child->palette();
+        p.setColor(QPalette::WindowText, ordinary);
+        child->setPalette(p);
+    }
 }
 
 QIcon ProgramIcon()
@@ -96,6 +109,13 @@ QIcon ProgramIcon()
         palette.append(c.rgb());
     return QIcon(QPixmap::fromImage(
         image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither)));
+}
+
+QIcon BlankIcon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
 }
 
 void ShowMessage(QWidget *parent, const QString &text, MessageIcon icon)

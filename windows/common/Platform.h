@@ -7,6 +7,7 @@
 #include <functional>
 
 class QApplication;
+class QGroupBox;
 class QWidget;
 
 namespace zorvik {
@@ -22,8 +23,13 @@ void InstallFontSubstitutions();
 QFont SongFont(double pointSize, bool bold = false);
 QFont KaiFont(double pointSize, bool italic = false);
 
+// A frame whose caption alone is coloured; what it holds keeps the ordinary
+// text colour.
+void SetCaptionColour(QGroupBox *frame, const QColor &colour);
+
 // The program icon: 32 x 32 pixels in 16 colours, a beam with its moment curve.
 QIcon ProgramIcon();
+QIcon BlankIcon();
 
 // Every message of the program: modal, titled "错误", one OK button.
 enum class MessageIcon { None, Warning };

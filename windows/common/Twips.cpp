@@ -39,8 +39,8 @@ void SetUpWindow(
     }
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
-    if (withIcon)
-        window->setWindowIcon(ProgramIcon());
+    // A window without an icon would inherit its parent's: give it a blank one.
+    window->setWindowIcon(withIcon ? ProgramIcon() : BlankIcon());
     // Before show(), setGeometry() places the client area, not the frame.
     const QRect rect = ToPixels(place);
     window->setGeometry(rect);

@@ -31,6 +31,9 @@ public:
     QListWidget *ListQ;
     QListWidget *ListA;
 
+    // Rewrites span's row of the six columns from the beam model.
+    void RewriteRow(int span);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -41,7 +44,6 @@ private:
     void Command3Click();
 
     int SelectedSpan() const; // 0 when the typed text names no span
-    void RewriteRow(int span);
     bool AllSpansDefined();
 };
 

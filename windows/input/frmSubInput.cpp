@@ -128,12 +128,7 @@ frmSubInput::frmSubInput(QWidget *parent)
     for (const auto &[w, place] : places)
         PlaceControl(w, place);
 
-    // A red caption on Frame1 only.
-    QPalette red = Frame1->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    Frame1->setPalette(red);
-    for (QWidget *w : Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        w->setPalette(palette());
+    SetCaptionColour(Frame1, QColor(255, 0, 0));
 
     Label3->setToolTip(QStringLiteral("在方框中填入相对EI0的值"));
     Label5->setToolTip(QStringLiteral("本跨的计算长度"));

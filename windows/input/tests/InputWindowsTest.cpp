@@ -374,6 +374,7 @@ private slots:
         QVERIFY(!fresh->lblPosA->isVisible());
         QCOMPARE(QApplication::focusWidget(), fresh->optQ);
         QCOMPARE(fresh->Frame1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(fresh->optP->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
         fresh.reset();
 
         auto stored = OpenDialog(2);

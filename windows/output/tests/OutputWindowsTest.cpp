@@ -89,6 +89,7 @@ private slots:
         QVERIFY(results.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(results.Frame1->title(), QStringLiteral("文字计算结果"));
         QCOMPARE(results.Frame1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(results.Label1->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
         QCOMPARE(QFontInfo(results.Frame1->font()).family(), QStringLiteral("AR PL UMing CN"));
         QCOMPARE(results.Frame1->font().pointSizeF(), 12.0);
         QCOMPARE(results.btnNew->font().pointSizeF(), 10.5);
