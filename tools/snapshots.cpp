@@ -74,7 +74,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication(app);
-    app.setQuitOnLastWindowClosed(false);
     SetProgramEndHandler([] {});
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!QDir().mkpath(out.path()))

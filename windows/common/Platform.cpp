@@ -52,6 +52,10 @@ void SetUpApplication(QApplication &app)
 {
     InstallFontSubstitutions();
     app.setFont(SongFont(9));
+    // The windows end the program themselves when none is left to see. Qt's
+    // own rule would end it when the diagram hands over to the results list,
+    // a tool window it does not count.
+    app.setQuitOnLastWindowClosed(false);
     // Qt's own Chinese texts for the standard buttons: OK reads 确定.
     auto *translator = new QTranslator(&app);
     if (translator->load(

@@ -136,7 +136,6 @@ inline void SetUpTestApplication()
 {
     auto *app = static_cast<QApplication *>(QCoreApplication::instance());
     SetUpApplication(*app);
-    app->setQuitOnLastWindowClosed(false);
     SetProgramEndHandler([] { ++ProgramEnds(); });
 }
 
