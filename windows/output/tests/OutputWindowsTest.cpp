@@ -179,6 +179,29 @@ private slots:
         QCOMPARE(ProgramEnds(), 0);
     }
 
+    // In the running program, as the user goes: Qt's own end rule must not
+    // end it when the diagram hands over to the results list.
+    void theRunningProgramLivesThroughShowResults()
+    {
+        SetProgramEndHandler([] {
+            ++ProgramEnds();
+            QCoreApplication::quit();
+        });
+        static bool resultsShown;
+        resultsShown = false;
+        QTimer::singleShot(0, qApp, [] {
+            AfterCompute(true, true, { Uniform(1, 12) })->btnReturn->click();
+            QTimer::singleShot(200, qApp, [] {
+                resultsShown = OnlyVisible<frmCompute>() != nullptr;
+                EndProgram();
+            });
+        });
+        QCoreApplication::exec();
+        SetProgramEndHandler([] { ++ProgramEnds(); });
+        QVERIFY(resultsShown);
+        QCOMPARE(ProgramEnds(), 1);
+    }
+
     void shrinkingTheDiagramNeverHangs_data()
     {
         QTest::addColumn<QSize>("size");
