@@ -1,5 +1,6 @@
 #include "frmDrawM.h"
 
+#include "DiagramFrame.h"
 #include "frmCompute.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
@@ -26,12 +27,6 @@ constexpr Rgb kDiagramColour { 50, 50, 255 };
 // A safety bound on any sampling loop; a drawable window needs far fewer
 // (one line per 100 twips of beam).
 constexpr int kMaxSamples = 100000;
-
-// Half a character is 50 twips: labels are centred on x by their length.
-float CentredX(double x, const std::string &text)
-{
-    return static_cast<float>(x - static_cast<double>(text.size()) * 100 / 2);
-}
 
 std::string MomentLabel(double m)
 {
@@ -112,11 +107,7 @@ void frmDrawM::DrawM(DrawSurface &s)
     if (n < 1 || Beam.M.Count() != n + 1 || Beam.L.Count() != n)
         return;
 
-    const double xR = std::nearbyint(s.ScaleWidth() - 1000);
-    const double y0 = std::nearbyint(s.ScaleHeight() / 2 - 200);
-    double lTotal = 0;
-    for (int k = 1; k <= n; ++k)
-        lTotal += Beam.L(k);
+    const auto [xR, y0, lTotal] = FrameOf(s);
     const double sx = (xR - 1000) / lTotal; // twips per metre
     const double dt = lStep / sx; // sampling step, metres
     // Too narrow a window (or a degenerate beam) gives no usable scale.

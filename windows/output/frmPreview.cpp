@@ -1,5 +1,6 @@
 #include "frmPreview.h"
 
+#include "DiagramFrame.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
 #include "windows/common/PainterSurface.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr Place kWindow { 540, 765, 10815, 2610 };
 constexpr Place kCommand1 { 9540, 2040, 1035, 375 };
 constexpr Rgb kBarColour { 0, 0, 0 };
-
-float CentredX(double x, const std::string &text)
-{
-    return static_cast<float>(x - static_cast<double>(text.size()) * 100 / 2);
-}
 
 } // namespace
 
@@ -59,11 +55,7 @@ void frmPreview::ReDrawAll(DrawSurface &s)
     const int n = Beam.SpanCount;
     if (n < 1 || Beam.L.Count() != n)
         return;
-    const double xR = std::nearbyint(s.ScaleWidth() - 1000);
-    const double y0 = std::nearbyint(s.ScaleHeight() / 2 - 200);
-    double lTotal = 0;
-    for (int k = 1; k <= n; ++k)
-        lTotal += Beam.L(k);
+    const auto [xR, y0, lTotal] = FrameOf(s);
     if (!(lTotal > 0) || !std::isfinite(lTotal))
         return;
     const double sx = (xR - 1000) / lTotal; // twips per metre

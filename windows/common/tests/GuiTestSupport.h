@@ -154,6 +154,15 @@ inline std::vector<QWidget *> VisibleWindows()
     return visible;
 }
 
+// The one visible window, if it is a T.
+template <typename T> T *OnlyVisible()
+{
+    const auto visible = VisibleWindows();
+    if (visible.size() != 1)
+        return nullptr;
+    return qobject_cast<T *>(visible[0]);
+}
+
 inline void CloseEverything()
 {
     for (QWidget *w : QApplication::topLevelWidgets())

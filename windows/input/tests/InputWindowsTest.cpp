@@ -18,14 +18,6 @@ using namespace zorvik::testing;
 
 namespace {
 
-template <typename T> T *OnlyVisible()
-{
-    const auto visible = VisibleWindows();
-    if (visible.size() != 1)
-        return nullptr;
-    return qobject_cast<T *>(visible[0]);
-}
-
 void Type(QLineEdit *box, const QString &text)
 {
     box->setFocus();

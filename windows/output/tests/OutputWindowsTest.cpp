@@ -22,14 +22,6 @@ QStringList ListLines(const QListWidget *list)
     return lines;
 }
 
-template <typename T> T *OnlyVisible()
-{
-    const auto visible = VisibleWindows();
-    if (visible.size() != 1)
-        return nullptr;
-    return qobject_cast<T *>(visible[0]);
-}
-
 // What "计算" in the span table leaves: the results hidden, the diagram shown.
 frmDrawM *AfterCompute(bool flag0, bool flagN, const std::vector<SpanDef> &spans)
 {
