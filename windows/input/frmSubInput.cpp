@@ -186,25 +186,25 @@ void frmSubInput::optNoneClick()
     ShowLoadGroup(false);
 }
 
-void frmSubInput::optPClick()
+void frmSubInput::ShowLoad(const QString &symbol, const QString &unit, const QString &defaultPosA)
 {
     const int i = Beam.CurrentI;
-    lblQ->setText(QStringLiteral("P ="));
+    lblQ->setText(symbol);
     txtQ->setText(Beam.Q(i) != 0 ? General(Beam.Q(i)) : Plain(1));
-    lbl_PerQ->setText(QStringLiteral("kN"));
-    txtPosA->setText(Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : QStringLiteral("0.5"));
+    lbl_PerQ->setText(unit);
+    txtPosA->setText(Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : defaultPosA);
     ShowLoadGroup(true);
+}
+
+void frmSubInput::optPClick()
+{
+    ShowLoad(QStringLiteral("P ="), QStringLiteral("kN"), QStringLiteral("0.5"));
 }
 
 void frmSubInput::optQClick()
 {
-    const int i = Beam.CurrentI;
-    lblQ->setText(QStringLiteral("Q ="));
-    txtQ->setText(Beam.Q(i) != 0 ? General(Beam.Q(i)) : Plain(1));
-    lbl_PerQ->setText(QStringLiteral("kN/m"));
-    txtPosA->setText(Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : QStringLiteral("1"));
-    ShowLoadGroup(true);
-    Beam.LoadType(i) = kUniformLoad;
+    ShowLoad(QStringLiteral("Q ="), QStringLiteral("kN/m"), QStringLiteral("1"));
+    Beam.LoadType(Beam.CurrentI) = kUniformLoad; // stored at once, even if cancelled later
 }
 
 bool frmSubInput::eventFilter(QObject *watched, QEvent *event)

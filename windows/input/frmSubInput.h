@@ -52,6 +52,8 @@ private:
     void Command2Click();
 
     void ShowLoadGroup(bool visible);
+    // Fills and shows the load group for a point or a uniform load.
+    void ShowLoad(const QString &symbol, const QString &unit, const QString &defaultPosA);
     // Checks one box; on refusal shows the message, puts the stored value back
     // and returns false.
     bool CheckBox(QLineEdit *box);
