@@ -16,7 +16,6 @@ constexpr int kMaxSpans = 1000;
 template <typename T> class Array1 {
 public:
     void Allocate(int n) { items_.assign(static_cast<std::size_t>(n) + 1, T {}); }
-    void Clear() { items_.clear(); }
     int Count() const { return items_.empty() ? 0 : static_cast<int>(items_.size()) - 1; }
 
     T &operator()(int k)
@@ -41,11 +40,6 @@ public:
     {
         order_ = n;
         items_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0);
-    }
-    void Clear()
-    {
-        order_ = 0;
-        items_.clear();
     }
     int Order() const { return order_; }
 
