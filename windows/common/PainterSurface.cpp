@@ -67,6 +67,11 @@ double PainterSurface::ScaleHeight() const
     return device_->height() * kTwipsPerPixel;
 }
 
+double PainterSurface::DrawableLimit() const
+{
+    return 16 * std::max(ScaleWidth(), ScaleHeight()) + 100000;
+}
+
 void PainterSurface::Clear()
 {
     painter_.fillRect(QRectF(0, 0, ScaleWidth(), ScaleHeight()), background_);
@@ -79,8 +84,7 @@ void PainterSurface::Line(float x1, float y1, float x2, float y2, std::optional<
     for (double v : { ax, ay, bx, by })
         if (!std::isfinite(v))
             return;
-    const double limit = 16 * std::max(ScaleWidth(), ScaleHeight()) + 100000;
-    if (!ClipLine(ax, ay, bx, by, limit))
+    if (!ClipLine(ax, ay, bx, by, DrawableLimit()))
         return;
     const QColor penColour = color ? ToQColor(*color) : foreground_;
     if (painter_.pen().color() != penColour || !painter_.pen().isCosmetic()) {
@@ -102,7 +106,7 @@ void PainterSurface::Box(float x1, float y1, float x2, float y2, Rgb color)
 
 void PainterSurface::Print(const std::string &text)
 {
-    const double limit = 16 * std::max(ScaleWidth(), ScaleHeight()) + 100000;
+    const double limit = DrawableLimit();
     if (!(std::fabs(CurrentX) < limit && std::fabs(CurrentY) < limit))
         return;
     // Text keeps its point size: drawn in pixels, only its place is in twips.

@@ -24,6 +24,10 @@ public:
     void Print(const std::string &text) override;
 
 private:
+    // Coordinates beyond this many twips from the origin are clipped or
+    // skipped: nothing there can be seen.
+    double DrawableLimit() const;
+
     QPaintDevice *device_;
     QPainter painter_;
     QColor background_;

@@ -18,6 +18,21 @@ namespace zorvik {
 
 namespace {
 
+// Every window that closes may have been the last one on screen.
+class CloseWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            EndProgramIfNoWindowVisible();
+        return false;
+    }
+};
+
 std::function<void()> &EndHandler()
 {
     static std::function<void()> handler = [] { QCoreApplication::quit(); };
@@ -56,6 +71,7 @@ void SetUpApplication(QApplication &app)
     // own rule would end it when the diagram hands over to the results list,
     // a tool window it does not count.
     app.setQuitOnLastWindowClosed(false);
+    app.installEventFilter(new CloseWatcher(&app));
     // Qt's own Chinese texts for the standard buttons: OK reads 确定.
     auto *translator = new QTranslator(&app);
     if (translator->load(

@@ -40,8 +40,9 @@ void ShowMessage(QWidget *parent, const QString &text, MessageIcon icon = Messag
 void EndProgram();
 void SetProgramEndHandler(std::function<void()> handler);
 
-// To be called when a main window closes: ends the program if no window is
-// left to see, so that it never runs on invisibly.
+// Ends the program, once queued work is done, if no window is left to see, so
+// that it never runs on invisibly. SetUpApplication() has every window's
+// close call it.
 void EndProgramIfNoWindowVisible();
 
 } // namespace zorvik

@@ -10,7 +10,6 @@
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
 
-#include <QCloseEvent>
 #include <cmath>
 
 namespace zorvik {
@@ -121,12 +120,6 @@ frmInput::frmInput(QWidget *parent)
     }
     cmbN->SelectEntry(0);
     Beam.CurrentI = 1;
-}
-
-void frmInput::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    EndProgramIfNoWindowVisible();
 }
 
 int frmInput::SelectedSpan() const

@@ -34,9 +34,6 @@ public:
     // Rewrites span's row of the six columns from the beam model.
     void RewriteRow(int span);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void Command2Click();
     void cmdPreviewClick();

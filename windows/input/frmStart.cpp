@@ -6,7 +6,6 @@
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 
-#include <QCloseEvent>
 #include <cmath>
 
 namespace zorvik {
@@ -138,12 +137,6 @@ frmStart::frmStart(QWidget *parent)
     setTabOrder(cmbFlagN, txtEI0);
     btnConfirm->setFocus();
     SetUpWindow(this, QStringLiteral("Zorvik v2002.08.31"), kWindow, Border::FixedSingle, true);
-}
-
-void frmStart::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    EndProgramIfNoWindowVisible();
 }
 
 void frmStart::btnConfirmClick()

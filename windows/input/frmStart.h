@@ -33,9 +33,6 @@ public:
     QFrame *Line1;
     QLabel *Label1;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void btnConfirmClick();
     void Command2Click();

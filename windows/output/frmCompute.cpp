@@ -78,12 +78,6 @@ frmCompute::frmCompute(QWidget *parent)
     FillList();
 }
 
-frmCompute::~frmCompute()
-{
-    if (current_ == this)
-        current_ = nullptr;
-}
-
 frmCompute *frmCompute::Current()
 {
     return current_.data();
@@ -100,8 +94,7 @@ void frmCompute::FillList()
 void frmCompute::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    current_ = nullptr;
-    EndProgramIfNoWindowVisible();
+    current_ = nullptr; // closed is gone, even before the deferred delete
 }
 
 void frmCompute::btnNewClick()

@@ -16,7 +16,6 @@ class frmCompute : public QWidget {
 
 public:
     explicit frmCompute(QWidget *parent = nullptr);
-    ~frmCompute() override;
 
     // The open results window, shown or hidden, if there is one.
     static frmCompute *Current();

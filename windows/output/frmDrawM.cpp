@@ -8,7 +8,6 @@
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 
-#include <QCloseEvent>
 #include <QPaintEvent>
 #include <cmath>
 
@@ -76,12 +75,6 @@ void frmDrawM::paintEvent(QPaintEvent *)
         this, font(), palette().color(QPalette::Window), palette().color(QPalette::WindowText));
     surface.Clear();
     DrawM(surface);
-}
-
-void frmDrawM::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    EndProgramIfNoWindowVisible();
 }
 
 void frmDrawM::btnReturnClick()
