@@ -26,9 +26,10 @@ std::vector<double> Work(int n)
     return std::vector<double>(static_cast<std::size_t>(n) + 2, 0.0);
 }
 
-// The two sets agree when no moment differs by more than this share of
-// the largest one.
-constexpr double kAgreement = 1e-9;
+// Two sets of moments agree when none differs by more than this share of the
+// largest. Ten times below the accuracy promised (1e-9 of the largest), so
+// that a value kept for agreeing is still within it.
+constexpr double kAgreement = 1e-10;
 
 bool MomentsAgree(const Array1<double> &chained, const Array1<double> &stable)
 {
@@ -41,6 +42,28 @@ bool MomentsAgree(const Array1<double> &chained, const Array1<double> &stable)
             return false;
     }
     return true;
+}
+
+// An interior node's moment is the end moment of either span that meets
+// there. The stiffer span gives it as a small difference of large terms, so
+// where the two sides disagree, the softer span's side is the accurate one.
+void TakeSofterSides(Array1<double> &M, const Array1<double> &LineI, const Array1<double> &Theta,
+    const Array1<double> &MFRight)
+{
+    const int n = LineI.Count();
+    std::vector<double> left(static_cast<std::size_t>(n) + 1);
+    double largest = std::fmax(std::fabs(M(1)), std::fabs(M(n + 1)));
+    for (int k = 2; k <= n; ++k) {
+        // The right end of span k-1, top-fibre tension positive.
+        left[k] = MFRight(k - 1) + (2 * LineI(k - 1) * Theta(k - 1) + 4 * LineI(k - 1) * Theta(k));
+        const bool leftSofter = std::fabs(LineI(k - 1)) < std::fabs(LineI(k));
+        largest = std::fmax(largest, std::fabs(leftSofter ? left[k] : M(k)));
+    }
+    for (int k = 2; k <= n; ++k) {
+        const bool leftSofter = std::fabs(LineI(k - 1)) < std::fabs(LineI(k));
+        if (leftSofter && !(std::fabs(left[k] - M(k)) <= kAgreement * largest))
+            M(k) = left[k];
+    }
 }
 
 } // namespace
@@ -233,12 +256,15 @@ void RunComputation()
     CheckAndSolve(b.Theta, b.K, b.F, b.Flag0, b.FlagN);
     ComputeMoments(b.M, b.LineI, b.Theta, b.F, b.MFLeft, b.Flag0, b.FlagN);
 
-    // The chain's coefficients grow geometrically along the beam; where its
-    // moments drift from a stable solve of the same system, list the stable ones.
+    // The chain's coefficients grow geometrically along the beam, and a node
+    // next to a much stiffer span loses digits in the moment formula. Where
+    // the moments drift from a stable solve with every node taken from its
+    // softer span, list those instead.
     Array1<double> theta = b.Theta;
     SolveRotationsStable(theta, b.K, b.F, b.Flag0, b.FlagN);
     Array1<double> moments = b.M;
     ComputeMoments(moments, b.LineI, theta, b.F, b.MFLeft, b.Flag0, b.FlagN);
+    TakeSofterSides(moments, b.LineI, theta, b.MFRight);
     if (!MomentsAgree(b.M, moments)) {
         b.Theta = std::move(theta);
         b.M = std::move(moments);

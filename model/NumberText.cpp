@@ -26,14 +26,24 @@ struct Decimal {
 Decimal ToDecimal(double magnitude, int significant)
 {
     char buffer[64];
-    const auto result = std::to_chars(
+    auto result = std::to_chars(
         buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+    // Next to the largest double, rounding to nearest can give a text beyond
+    // it, which would read back as infinity: cut the digits there instead.
+    double readBack = 0;
+    const bool cut
+        = std::from_chars(buffer, result.ptr, readBack).ec == std::errc::result_out_of_range;
+    if (cut)
+        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+            std::chars_format::scientific, std::numeric_limits<double>::max_digits10 - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto e = text.find('e');
     Decimal d;
     for (char c : text.substr(0, e))
         if (IsDigit(c))
             d.digits += c;
+    if (cut)
+        d.digits.resize(static_cast<std::size_t>(significant));
     int exponent = 0;
     std::from_chars(
         text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);

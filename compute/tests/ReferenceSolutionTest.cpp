@@ -2,6 +2,8 @@
 // (Clapeyron) equations in flexibilities, solved in long double.
 #include "TestBeams.h"
 #include "compute/ModuleCompute.h"
+#include "model/Bounds.h"
+#include "model/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,54 @@ TEST_F(ReferenceTest, LongAndAlternatingBeamsStayAccurate)
             SCOPED_TRACE(std::string(c.name) + ", ends " + std::to_string(e));
             ExpectMomentsMatchReference(e & 1, e & 2, c.spans, 1);
         }
+    }
+}
+
+// A value spread evenly in its logarithm over the accepted range.
+double LogUniform(std::mt19937_64 &random, Bounds bounds)
+{
+    std::uniform_real_distribution<double> exponent(std::log10(bounds.min), std::log10(bounds.max));
+    return std::clamp(std::pow(10.0, exponent(random)), bounds.min, bounds.max);
+}
+
+TEST_F(ReferenceTest, BeamsAcrossTheAcceptedRangeMatch)
+{
+    const unsigned seed = 7;
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<int> spanCount(1, 12), loadKind(0, 2), ends(0, 3), pick(0, 3);
+    // Half the values at an end of their range, where contrasts are largest.
+    const auto value = [&](Bounds b) {
+        const int p = pick(random);
+        return p == 0 ? b.min : p == 1 ? b.max : LogUniform(random, b);
+    };
+    for (int beam = 0; beam < 20000; ++beam) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", beam " + std::to_string(beam));
+        std::vector<SpanDef> spans(static_cast<std::size_t>(spanCount(random)));
+        for (auto &s : spans) {
+            s.ei = value(kEIBounds);
+            s.l = value(kLBounds);
+            s.loadType = static_cast<std::int16_t>(loadKind(random));
+            if (s.loadType != kNoLoad) {
+                s.q = value(kLoadBounds);
+                s.a = value(kPosABounds);
+            }
+        }
+        const int e = ends(random);
+        const double ei0 = value(kEI0Bounds) * (pick(random) == 0 ? -1 : 1);
+        ASSERT_NO_FATAL_FAILURE(ExpectMomentsMatchReference(e & 1, e & 2, spans, ei0));
+    }
+}
+
+// A stiff middle span between soft ones, loaded, with free ends: the node
+// moments are tiny beside the span's fixed-end moments.
+TEST_F(ReferenceTest, StiffnessContrastKeepsSymmetricMomentsEqual)
+{
+    for (double stiff : { 1e8, 1e12 }) {
+        SCOPED_TRACE(stiff);
+        const std::vector spans { Unloaded(5, 1e-6), Uniform(5, 10, 1, stiff * 1e-6),
+            Unloaded(5, 1e-6) };
+        ASSERT_NO_FATAL_FAILURE(ExpectMomentsMatchReference(false, false, spans, 1));
+        EXPECT_EQ(GeneralText(Beam.M(2)), GeneralText(Beam.M(3)));
     }
 }
 

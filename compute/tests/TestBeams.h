@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Beam.h"
+#include "model/Bounds.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,6 +45,33 @@ inline void SetBeam(bool flag0, bool flagN, const std::vector<SpanDef> &spans, d
         Beam.Q(k) = s.q;
         Beam.PosA(k) = s.a;
     }
+}
+
+// Beams at the ends of the bounds the windows accept, and their contrasts.
+struct NamedBeam {
+    const char *name;
+    double ei0;
+    bool fixedEnds;
+    std::vector<SpanDef> spans;
+};
+
+inline std::vector<NamedBeam> ExtremeAcceptedBeams()
+{
+    const Bounds ei = kEIBounds, l = kLBounds, q = kLoadBounds, a = kPosABounds;
+    return {
+        { "longest spans, heaviest loads", 1, true,
+            { Uniform(l.max, q.max), Point(l.max, q.max, 0.5) } },
+        { "shortest spans, lightest loads", 1, false,
+            { Point(l.min, q.min, a.min), Uniform(l.min, q.min, a.min) } },
+        { "stiffest span beside the softest, EI0 at its bound", kEI0Bounds.max, true,
+            { Uniform(l.min, q.max, 1, ei.max), Unloaded(l.max, ei.min) } },
+        { "softest spans, negative EI0", -kEI0Bounds.min, false,
+            { Uniform(l.max, q.min, 1, ei.min), Point(l.min, q.max, a.max, ei.max),
+                Uniform(l.max, q.max, a.min, ei.min) } },
+        { "stiff middle span", 1, false,
+            { Unloaded(l.max, ei.min), Uniform(l.min, q.max, 0.5, ei.max),
+                Unloaded(l.max, ei.min) } },
+    };
 }
 
 } // namespace zorvik::testing

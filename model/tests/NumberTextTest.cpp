@@ -117,6 +117,30 @@ TEST(GeneralAndPlainText, WriteTheShortestForm)
     }
 }
 
+TEST(GeneralAndPlainText, FiniteValuesReadBackFinite)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        double x;
+        const char *general;
+    } cases[] = {
+        // Rounded to 15 digits these would read 1.79769313486232E+308: infinity.
+        { largest, " 1.79769313486231E+308" },
+        { -largest, "-1.79769313486231E+308" },
+        { std::nextafter(largest, 0.0), " 1.79769313486231E+308" },
+        { 1.797693134862315e308, " 1.79769313486231E+308" },
+        { 1.79769313486231e308, " 1.79769313486231E+308" }, // already 15 digits: unchanged
+        { 1.7976931348623e308, " 1.7976931348623E+308" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.general);
+        EXPECT_EQ(GeneralText(c.x), c.general);
+        EXPECT_TRUE(std::isfinite(ReadNumber(GeneralText(c.x))));
+        EXPECT_TRUE(std::isfinite(ReadNumber(PlainText(c.x))));
+        EXPECT_TRUE(std::isfinite(ReadNumber(PatternText(c.x, "##0.00"))));
+    }
+}
+
 TEST(PatternText, FollowsThePatterns)
 {
     const struct {
