@@ -1,7 +1,5 @@
 #include "ComboBox.h"
 
-#include <QLineEdit>
-
 namespace zorvik {
 
 ComboBox::ComboBox(QWidget *parent)
@@ -10,14 +8,11 @@ ComboBox::ComboBox(QWidget *parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    connect(this, &QComboBox::activated, this, [this](int index) { listIndex_ = index; });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { listIndex_ = -1; });
 }
 
-void ComboBox::SelectEntry(int index)
+int ComboBox::NamedEntry() const
 {
-    setCurrentIndex(index);
-    listIndex_ = index;
+    return findText(currentText().trimmed());
 }
 
 } // namespace zorvik

@@ -4,17 +4,14 @@
 
 namespace zorvik {
 
-// A combo box whose text can be typed. Typing leaves no entry selected:
-// ListIndex() is -1 then, although Qt keeps its current index.
+// A combo box with a list whose text can also be typed. What it means is
+// read from its text, whether picked or typed; typing adds no entry.
 class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget *parent = nullptr);
 
-    int ListIndex() const { return listIndex_; }
-    void SelectEntry(int index);
-
-private:
-    int listIndex_ = -1;
+    // The entry the text names, blanks around it ignored; -1 if none.
+    int NamedEntry() const;
 };
 
 } // namespace zorvik

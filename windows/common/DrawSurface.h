@@ -24,7 +24,7 @@ public:
     virtual void Clear() = 0;
     // A one-pixel solid line; without a colour in the foreground colour.
     virtual void Line(float x1, float y1, float x2, float y2, std::optional<Rgb> color = {}) = 0;
-    // A filled rectangle between two corners.
+    // A filled rectangle between two corners, both included.
     virtual void Box(float x1, float y1, float x2, float y2, Rgb color) = 0;
     // Text (UTF-8) in the window's font and foreground colour, its top-left
     // corner at (CurrentX, CurrentY).

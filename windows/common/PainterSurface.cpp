@@ -98,10 +98,20 @@ void PainterSurface::Line(float x1, float y1, float x2, float y2, std::optional<
 
 void PainterSurface::Box(float x1, float y1, float x2, float y2, Rgb color)
 {
+    const double limit = DrawableLimit();
     for (float v : { x1, y1, x2, y2 })
-        if (!std::isfinite(v))
+        if (!(std::fabs(v) < limit))
             return;
-    painter_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(color));
+    // Both corners' pixels are filled, as a line's end pixels are drawn: the
+    // pixel of a point is the one its twips fall in.
+    const auto pixel
+        = [](double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); };
+    const QRect pixels(QPoint(pixel(std::min(x1, x2)), pixel(std::min(y1, y2))),
+        QPoint(pixel(std::max(x1, x2)), pixel(std::max(y1, y2))));
+    painter_.save();
+    painter_.resetTransform();
+    painter_.fillRect(pixels, ToQColor(color));
+    painter_.restore();
 }
 
 void PainterSurface::Print(const std::string &text)

@@ -6,11 +6,13 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 
@@ -30,6 +32,29 @@ protected:
             && static_cast<QWidget *>(watched)->isWindow())
             EndProgramIfNoWindowVisible();
         return false;
+    }
+};
+
+// Return and Enter press the focused push button, as Space does: the
+// platform the program's users come from works so.
+class ReturnPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        // Held down, the key repeats: one press, one click.
+        if (!key->isAutoRepeat() && button->isEnabled())
+            button->click();
+        return true;
     }
 };
 
@@ -72,6 +97,7 @@ void SetUpApplication(QApplication &app)
     // a tool window it does not count.
     app.setQuitOnLastWindowClosed(false);
     app.installEventFilter(new CloseWatcher(&app));
+    app.installEventFilter(new ReturnPressesButton(&app));
     // Qt's own Chinese texts for the standard buttons: OK reads 确定.
     auto *translator = new QTranslator(&app);
     if (translator->load(

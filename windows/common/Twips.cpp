@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <cmath>
 
@@ -39,6 +40,9 @@ void SetUpWindow(
     }
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
+    // Labels draw their text from the top of their place, not centred in it.
+    for (QLabel *label : window->findChildren<QLabel *>())
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A window without an icon would inherit its parent's: give it a blank one.
     window->setWindowIcon(withIcon ? ProgramIcon() : BlankIcon());
     // Before show(), setGeometry() places the client area, not the frame.

@@ -27,7 +27,8 @@ enum class Border {
 };
 
 // Gives a top-level window its caption, border kind and client area on the
-// screen; `withIcon` shows the program icon.
+// screen; `withIcon` shows the program icon. Call it once the window's
+// controls exist: it also aligns every label's text to the top.
 void SetUpWindow(
     QWidget *window, const QString &caption, const Place &place, Border border, bool withIcon);
 

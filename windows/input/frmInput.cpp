@@ -10,6 +10,7 @@
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
 
+#include <QScrollBar>
 #include <cmath>
 
 namespace zorvik {
@@ -86,9 +87,10 @@ frmInput::frmInput(QWidget *parent)
     PlaceControl(Command3, kCommand3);
     PlaceControl(Command1, kCommand1);
     PlaceControl(LabelL, kLabelL);
-    QListWidget *columns[] = { ListI, ListEI, ListL, ListC, ListQ, ListA };
-    for (int c = 0; c < 6; ++c)
+    const auto columns = Columns();
+    for (std::size_t c = 0; c < columns.size(); ++c)
         PlaceControl(columns[c], { kColumnX[c], kColumnY, kColumnW, kColumnH });
+    KeepColumnsInStep();
 
     Label1->setFont(SongFont(10.5));
     Label2->setFont(SongFont(10.5));
@@ -111,24 +113,51 @@ frmInput::frmInput(QWidget *parent)
     Command2->setFocus();
     SetUpWindow(this, QStringLiteral("输入参数"), kWindow, Border::FixedSingle, true);
 
-    // Opening: a fresh, empty beam.
+    // Opening: a fresh, empty beam. Each list is filled in one step: item by
+    // item, a screen reader's bridge would hear of every row.
     AllocateBeam();
-    for (int i = 1; i <= Beam.SpanCount; ++i) {
-        cmbN->addItem(QString::fromStdString(GeneralText(i)));
-        for (QListWidget *column : columns)
-            column->addItem(QString());
-    }
-    cmbN->SelectEntry(0);
+    QStringList spanNumbers;
+    for (int i = 1; i <= Beam.SpanCount; ++i)
+        spanNumbers << QString::fromStdString(GeneralText(i));
+    cmbN->addItems(spanNumbers);
+    for (QListWidget *column : columns)
+        column->addItems(QStringList(Beam.SpanCount, QString()));
+    cmbN->setCurrentIndex(0);
     Beam.CurrentI = 1;
+}
+
+std::array<QListWidget *, 6> frmInput::Columns() const
+{
+    return { ListI, ListEI, ListL, ListC, ListQ, ListA };
+}
+
+void frmInput::KeepColumnsInStep()
+{
+    // Row r of every list is span r + 1: the six scroll and select as one.
+    // Without a horizontal scroll bar each shows the same rows.
+    for (QListWidget *column : Columns()) {
+        column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        column->setUniformItemSizes(true);
+        // A text wider than its column is cut, not shortened with an ellipsis:
+        // " 无荷载 " beside a scroll bar loses only its trailing blank.
+        column->setTextElideMode(Qt::ElideNone);
+        connect(column->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            for (QListWidget *other : Columns())
+                other->verticalScrollBar()->setValue(value);
+        });
+        connect(column, &QListWidget::currentRowChanged, this, [this](int row) {
+            for (QListWidget *other : Columns())
+                other->setCurrentRow(row);
+        });
+    }
 }
 
 int frmInput::SelectedSpan() const
 {
-    if (cmbN->ListIndex() >= 0)
-        return cmbN->ListIndex() + 1;
-    const double typed = ReadNumber(cmbN->currentText().toStdString());
-    if (typed >= 1 && typed <= Beam.SpanCount && typed == std::floor(typed))
-        return static_cast<int>(typed);
+    // What the selector shows counts, picked or typed: its entries read " 2".
+    const double named = ReadNumber(cmbN->currentText().toStdString());
+    if (named >= 1 && named <= Beam.SpanCount && named == std::floor(named))
+        return static_cast<int>(named);
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
+
 namespace zorvik {
 
 // The span table: one row per span. Opening it allocates a fresh, empty beam.
@@ -40,8 +42,10 @@ private:
     void Command1Click();
     void Command3Click();
 
-    int SelectedSpan() const; // 0 when the typed text names no span
+    int SelectedSpan() const; // 0 when the selector's text names no span
     bool AllSpansDefined();
+    std::array<QListWidget *, 6> Columns() const;
+    void KeepColumnsInStep();
 };
 
 } // namespace zorvik

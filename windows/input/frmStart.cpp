@@ -2,7 +2,9 @@
 
 #include "frmInput.h"
 #include "model/Beam.h"
+#include "model/Bounds.h"
 #include "model/NumberText.h"
+#include "windows/common/LeaveCheck.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 
@@ -28,9 +30,6 @@ constexpr Place kBtnConfirm { 840, 2640, 975, 375 };
 constexpr Place kCommand2 { 2280, 2640, 1035, 375 };
 constexpr int kLine1Y = 3240, kLine1X1 = 240, kLine1X2 = 3960;
 constexpr Place kLabel1 { 600, 3360, 3075, 255 };
-
-// The smallest |EI0| taken as nonzero.
-constexpr double kMinEI0 = 1e-6;
 
 void SetColour(QWidget *w, QPalette::ColorRole role, QColor colour)
 {
@@ -119,12 +118,13 @@ frmStart::frmStart(QWidget *parent)
 
     for (int i = 1; i <= 7; ++i)
         txtN->addItem(QString::number(i));
-    txtN->setEditText(QStringLiteral("1"));
-    txtN->SelectEntry(0);
+    txtN->setCurrentIndex(0);
+    leaving_ = new LeaveCheck(this, [this](QWidget *box) { return CheckEndCondition(box); });
     for (ComboBox *flag : { cmbFlag0, cmbFlagN }) {
         flag->addItem(QStringLiteral("是"));
         flag->addItem(QStringLiteral("否"));
-        flag->SelectEntry(0);
+        flag->setCurrentIndex(0);
+        leaving_->Watch(flag);
     }
 
     connect(btnConfirm, &QPushButton::clicked, this, &frmStart::btnConfirmClick);
@@ -141,31 +141,53 @@ frmStart::frmStart(QWidget *parent)
 
 void frmStart::btnConfirmClick()
 {
-    Beam.EI0 = ReadNumber(txtEI0->text().toStdString());
-    if (!(std::fabs(Beam.EI0) >= kMinEI0) || !std::isfinite(Beam.EI0)) {
+    // Everything is checked before anything is stored: a refused value
+    // changes nothing.
+    const double ei0 = ReadNumber(txtEI0->text().toStdString());
+    if (!(std::fabs(ei0) >= kEI0Bounds.min)) {
         ShowMessage(this, QStringLiteral("EI不能等于零！"));
         return;
     }
-    Beam.SpanCount = RoundToInt16(ReadNumber(txtN->currentText().toStdString()));
-    if (Beam.SpanCount <= 0) {
+    if (!(std::fabs(ei0) <= kEI0Bounds.max)) {
+        ShowMessage(this,
+            QStringLiteral("EI0的绝对值不能超过%1！")
+                .arg(QString::fromStdString(PlainText(kEI0Bounds.max))));
+        return;
+    }
+    const std::int16_t spans = RoundToInt16(ReadNumber(txtN->currentText().toStdString()));
+    if (spans <= 0) {
         ShowMessage(this, QStringLiteral("跨数必须大于零！"));
-        Beam.SpanCount = 0;
         return;
     }
-    if (Beam.SpanCount > kMaxSpans) {
+    if (spans > kMaxSpans) {
         ShowMessage(this, QStringLiteral("跨数不能超过%1！").arg(kMaxSpans));
-        Beam.SpanCount = 0;
         return;
     }
-    // A flag typed by hand (no entry selected) keeps its previous value.
-    if (cmbFlag0->ListIndex() >= 0)
-        Beam.Flag0 = cmbFlag0->ListIndex() == 0;
-    if (cmbFlagN->ListIndex() >= 0)
-        Beam.FlagN = cmbFlagN->ListIndex() == 0;
+    if (!leaving_->Run(cmbFlag0) || !leaving_->Run(cmbFlagN))
+        return;
 
+    Beam.EI0 = ei0;
+    Beam.SpanCount = spans;
+    Beam.Flag0 = cmbFlag0->currentIndex() == kYes;
+    Beam.FlagN = cmbFlagN->currentIndex() == kYes;
     auto *table = new frmInput();
     table->show();
     close();
+}
+
+bool frmStart::CheckEndCondition(QWidget *box)
+{
+    auto *flag = static_cast<ComboBox *>(box);
+    const int named = flag->NamedEntry();
+    if (named >= 0) {
+        flag->setCurrentIndex(named);
+        flag->setEditText(flag->itemText(named)); // without the blanks around it
+        return true;
+    }
+    // Any other text is no end condition: the box shows its entry again.
+    ShowMessage(this, QStringLiteral("请选择“是”或“否”！"));
+    flag->setEditText(flag->itemText(flag->currentIndex()));
+    return false;
 }
 
 void frmStart::Command2Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/common/ComboBox.h"
+#include "windows/common/LeaveCheck.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -36,6 +37,12 @@ public:
 private:
     void btnConfirmClick();
     void Command2Click();
+    // An end-condition box means the entry its text names; any other text is
+    // refused with a message and the box shows its entry again.
+    bool CheckEndCondition(QWidget *box);
+
+    static constexpr int kYes = 0; // entry 是 (fixed); 否 is 1
+    LeaveCheck *leaving_;
 };
 
 } // namespace zorvik

@@ -1,15 +1,14 @@
 #include "frmSubInput.h"
 
 #include "model/Beam.h"
+#include "model/Bounds.h"
 #include "model/NumberText.h"
+#include "windows/common/Frame.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
-#include <cmath>
+#include <algorithm>
 
 namespace zorvik {
 
@@ -54,30 +53,12 @@ double Read(const QLineEdit *box)
     return ReadNumber(box->text().toStdString());
 }
 
-// Eats the one mouse press that is on its way when a refused box lost
-// focus to a click, so that OK or Cancel does not go on after the message.
-class PressSwallower : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        const auto type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            swallowing_ = true;
-            return true;
-        }
-        if (type == QEvent::MouseButtonRelease && swallowing_) {
-            deleteLater();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    bool swallowing_ = false;
-};
+// The message for a value of a box that is positive but outside its bounds.
+QString OutsideMessage(const char *name, Bounds bounds)
+{
+    return QStringLiteral("%1必须在%2到%3之间!")
+        .arg(QString::fromUtf8(name), Plain(bounds.min), Plain(bounds.max));
+}
 
 } // namespace
 
@@ -89,14 +70,14 @@ frmSubInput::frmSubInput(QWidget *parent)
     Label1 = new QLabel(QStringLiteral("第"), this);
     lblCurrentI = new QLabel(this);
     Label7 = new QLabel(QStringLiteral("跨"), this);
-    Frame1 = new QGroupBox(QStringLiteral("输入参数"), this);
+    Frame1 = new Frame(QStringLiteral("输入参数"), this);
     Label3 = new QLabel(QStringLiteral("EI = "), Frame1);
     txtEI = new QLineEdit(QStringLiteral("1"), Frame1);
     Label4 = new QLabel(QStringLiteral("EI0"), Frame1);
     Label5 = new QLabel(QStringLiteral("L ="), Frame1);
     txtL = new QLineEdit(QStringLiteral("1"), Frame1);
     Label2 = new QLabel(QStringLiteral("m"), Frame1);
-    Frame2 = new QGroupBox(QStringLiteral("荷载类型"), Frame1);
+    Frame2 = new Frame(QStringLiteral("荷载类型"), Frame1);
     optNone = new QRadioButton(QStringLiteral("无"), Frame2);
     optP = new QRadioButton(QStringLiteral("集中荷载"), Frame2);
     optQ = new QRadioButton(QStringLiteral("均布荷载"), Frame2);
@@ -143,8 +124,10 @@ frmSubInput::frmSubInput(QWidget *parent)
     connect(optQ, &QRadioButton::clicked, this, &frmSubInput::optQClick);
     connect(Command1, &QPushButton::clicked, this, &frmSubInput::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &frmSubInput::Command2Click);
+    leaving_ = new LeaveCheck(
+        this, [this](QWidget *box) { return CheckBox(static_cast<QLineEdit *>(box)); });
     for (QLineEdit *box : { txtEI, txtL, txtQ, txtPosA })
-        box->installEventFilter(this);
+        leaving_->Watch(box);
 
     QWidget *focusOrder[] = { optQ, Command1, txtPosA, txtQ, optP, optNone, txtEI, txtL, Command2 };
     for (std::size_t i = 0; i + 1 < std::size(focusOrder); ++i)
@@ -156,6 +139,7 @@ frmSubInput::frmSubInput(QWidget *parent)
     // procedure run, so OK stores exactly what the dialog shows.
     const int i = Beam.CurrentI;
     lblCurrentI->setText(General(i));
+    FitLabels();
     txtEI->setText(Beam.EI(i) != 0 ? General(Beam.EI(i)) : QStringLiteral("1"));
     txtL->setText(Beam.L(i) != 0 ? General(Beam.L(i)) : Plain(1));
     switch (Beam.LoadType(i)) {
@@ -175,6 +159,21 @@ frmSubInput::frmSubInput(QWidget *parent)
     optQ->setFocus();
 }
 
+void frmSubInput::FitLabels()
+{
+    // A span number of three or four digits is wider than its place: the
+    // label grows to its text and "跨" follows right after it.
+    const int number = lblCurrentI->fontMetrics().horizontalAdvance(lblCurrentI->text());
+    lblCurrentI->resize(std::max(lblCurrentI->width(), number), lblCurrentI->height());
+    Label7->move(std::max(Label7->x(), lblCurrentI->x() + number), Label7->y());
+    // "a/L =" is wider than its place and than the room before its box: it
+    // grows and ends where the box begins.
+    const int posA = lblPosA->fontMetrics().horizontalAdvance(lblPosA->text());
+    if (posA > lblPosA->width())
+        lblPosA->setGeometry(
+            std::min(lblPosA->x(), txtPosA->x() - posA), lblPosA->y(), posA, lblPosA->height());
+}
+
 void frmSubInput::ShowLoadGroup(bool visible)
 {
     for (QWidget *w : std::initializer_list<QWidget *> { lblQ, txtQ, lbl_PerQ, lblPosA, txtPosA })
@@ -186,39 +185,33 @@ void frmSubInput::optNoneClick()
     ShowLoadGroup(false);
 }
 
-void frmSubInput::ShowLoad(const QString &symbol, const QString &unit, const QString &defaultPosA)
+void frmSubInput::ShowLoad(const QString &symbol, const QString &unit)
 {
     const int i = Beam.CurrentI;
     lblQ->setText(symbol);
     txtQ->setText(Beam.Q(i) != 0 ? General(Beam.Q(i)) : Plain(1));
     lbl_PerQ->setText(unit);
-    txtPosA->setText(Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : defaultPosA);
+    txtPosA->setText(Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : DefaultPosA());
     ShowLoadGroup(true);
+}
+
+QString frmSubInput::DefaultPosA() const
+{
+    // A point load starts in the middle of the span, a uniform load covers it.
+    return optP->isChecked() ? QStringLiteral("0.5")
+        : optQ->isChecked()  ? QStringLiteral("1")
+                             : QStringLiteral("0");
 }
 
 void frmSubInput::optPClick()
 {
-    ShowLoad(QStringLiteral("P ="), QStringLiteral("kN"), QStringLiteral("0.5"));
+    ShowLoad(QStringLiteral("P ="), QStringLiteral("kN"));
 }
 
 void frmSubInput::optQClick()
 {
-    ShowLoad(QStringLiteral("Q ="), QStringLiteral("kN/m"), QStringLiteral("1"));
-    Beam.LoadType(Beam.CurrentI) = kUniformLoad; // stored at once, even if cancelled later
-}
-
-bool frmSubInput::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        // Focus that leaves with the whole window (a message box, another
-        // program) has not left the box.
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        auto *box = qobject_cast<QLineEdit *>(watched);
-        if (box && !checking_ && !closing_ && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason && !CheckBox(box))
-            SwallowPendingClick();
-    }
-    return QDialog::eventFilter(watched, event);
+    // Only shown: the load type, like every value here, is stored by OK.
+    ShowLoad(QStringLiteral("Q ="), QStringLiteral("kN/m"));
 }
 
 bool frmSubInput::CheckBox(QLineEdit *box)
@@ -226,42 +219,25 @@ bool frmSubInput::CheckBox(QLineEdit *box)
     const int i = Beam.CurrentI;
     const double x = Read(box);
     QString message, putBack;
-    if (box == txtEI && !(x > 0 && std::isfinite(x))) {
-        message = QStringLiteral("EI必须大于零!");
+    if (box == txtEI && !kEIBounds.Contain(x)) {
+        message = x <= 0 ? QStringLiteral("EI必须大于零!") : OutsideMessage("EI", kEIBounds);
         putBack = Beam.EI(i) != 0 ? Plain(Beam.EI(i)) : QStringLiteral("1");
-    } else if (box == txtL && !(x > 0 && std::isfinite(x))) {
-        message = QStringLiteral("L必须大于零!");
+    } else if (box == txtL && !kLBounds.Contain(x)) {
+        message = x <= 0 ? QStringLiteral("L必须大于零!") : OutsideMessage("L", kLBounds);
         putBack = Beam.L(i) != 0 ? Plain(Beam.L(i)) : QStringLiteral("1");
-    } else if (box == txtQ && !(x > 0 && std::isfinite(x))) {
-        message = QStringLiteral("荷载必须大于零!");
+    } else if (box == txtQ && !kLoadBounds.Contain(x)) {
+        message = x <= 0 ? QStringLiteral("荷载必须大于零!") : OutsideMessage("荷载", kLoadBounds);
         putBack = General(Beam.Q(i));
-    } else if (box == txtPosA && !(x > 0 && x <= 1)) {
-        message = QStringLiteral("a必须在0-1之间!");
-        if (Beam.PosA(i) != 0)
-            putBack = General(Beam.PosA(i));
-        else
-            putBack = Beam.LoadType(i) == kUniformLoad ? QStringLiteral("1")
-                : Beam.LoadType(i) == kPointLoad       ? QStringLiteral("0.5")
-                                                       : QStringLiteral("0");
+    } else if (box == txtPosA && !kPosABounds.Contain(x)) {
+        message = x <= 0 || x > 1 ? QStringLiteral("a必须在0-1之间!")
+                                  : QStringLiteral("a不能小于%1!").arg(Plain(kPosABounds.min));
+        putBack = Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : DefaultPosA();
     } else {
         return true;
     }
-    checking_ = true; // the message box takes the focus: no second check
     ShowMessage(this, message);
     box->setText(putBack);
-    checking_ = false;
     return false;
-}
-
-void frmSubInput::SwallowPendingClick()
-{
-    auto *swallower = new PressSwallower(qApp);
-    qApp->installEventFilter(swallower);
-    // A focus change by keyboard brings no click: stop waiting for one.
-    QTimer::singleShot(0, swallower, [swallower] {
-        qApp->removeEventFilter(swallower);
-        swallower->deleteLater();
-    });
 }
 
 void frmSubInput::Command1Click()
@@ -273,7 +249,7 @@ void frmSubInput::Command1Click()
     for (QLineEdit *box : read) {
         if ((box == txtQ || box == txtPosA) && !withLoad)
             continue;
-        if (!CheckBox(box))
+        if (!leaving_->Run(box))
             return;
     }
     const int i = Beam.CurrentI;
@@ -298,7 +274,7 @@ void frmSubInput::Command2Click()
 
 void frmSubInput::done(int result)
 {
-    closing_ = true; // leaving boxes while the dialog closes checks nothing
+    leaving_->Stop(); // boxes left while the dialog closes are not checked
     QDialog::done(result);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "windows/common/Frame.h"
+#include "windows/common/LeaveCheck.h"
+
 #include <QDialog>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,14 +22,14 @@ public:
     QLabel *Label1;
     QLabel *lblCurrentI;
     QLabel *Label7;
-    QGroupBox *Frame1;
+    Frame *Frame1;
     QLabel *Label3;
     QLineEdit *txtEI;
     QLabel *Label4;
     QLabel *Label5;
     QLineEdit *txtL;
     QLabel *Label2;
-    QGroupBox *Frame2;
+    Frame *Frame2;
     QRadioButton *optNone;
     QRadioButton *optP;
     QRadioButton *optQ;
@@ -40,7 +42,6 @@ public:
     QPushButton *Command2;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void done(int result) override;
 
@@ -51,16 +52,17 @@ private:
     void Command1Click();
     void Command2Click();
 
+    void FitLabels();
     void ShowLoadGroup(bool visible);
     // Fills and shows the load group for a point or a uniform load.
-    void ShowLoad(const QString &symbol, const QString &unit, const QString &defaultPosA);
+    void ShowLoad(const QString &symbol, const QString &unit);
+    // The position shown for a span without one, by the load shown.
+    QString DefaultPosA() const;
     // Checks one box; on refusal shows the message, puts the stored value back
     // and returns false.
     bool CheckBox(QLineEdit *box);
-    void SwallowPendingClick();
 
-    bool checking_ = false;
-    bool closing_ = false;
+    LeaveCheck *leaving_;
 };
 
 } // namespace zorvik

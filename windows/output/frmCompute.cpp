@@ -4,6 +4,7 @@
 #include "frmDrawM.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
+#include "windows/common/Frame.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 #include "windows/input/frmStart.h"
@@ -34,7 +35,7 @@ frmCompute::frmCompute(QWidget *parent)
     setObjectName("frmCompute");
     current_ = this;
 
-    Frame1 = new QGroupBox(QStringLiteral("文字计算结果"), this);
+    Frame1 = new Frame(QStringLiteral("文字计算结果"), this);
     Label1 = new QLabel(QStringLiteral("各结点弯矩:(kNm,上部受拉为正)"), Frame1);
     List1 = new QListWidget(Frame1);
     btnNew = new QPushButton(QStringLiteral("重新计算"), Frame1);
@@ -85,10 +86,11 @@ frmCompute *frmCompute::Current()
 
 void frmCompute::FillList()
 {
-    for (int k = 1; k <= Beam.SpanCount + 1 && k <= Beam.M.Count(); ++k) {
-        const std::string line = "结点" + GeneralText(k) + ":" + GeneralText(Beam.M(k));
-        List1->addItem(QString::fromStdString(line));
-    }
+    // In one step: item by item, a screen reader's bridge hears of every line.
+    QStringList lines;
+    for (int k = 1; k <= Beam.SpanCount + 1 && k <= Beam.M.Count(); ++k)
+        lines << QString::fromStdString("结点" + GeneralText(k) + ":" + GeneralText(Beam.M(k)));
+    List1->addItems(lines);
 }
 
 void frmCompute::closeEvent(QCloseEvent *event)

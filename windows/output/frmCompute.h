@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QGroupBox>
+#include "windows/common/Frame.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -20,7 +21,7 @@ public:
     // The open results window, shown or hidden, if there is one.
     static frmCompute *Current();
 
-    QGroupBox *Frame1;
+    Frame *Frame1;
     QLabel *Label1;
     QListWidget *List1;
     QPushButton *btnNew;

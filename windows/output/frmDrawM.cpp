@@ -123,10 +123,14 @@ void frmDrawM::DrawM(DrawSurface &s)
         if (mMax < mc)
             mMax = mc;
     }
-    const double sy = mMax > 0 && std::isfinite(mMax) ? 2000 / mMax : 2000; // twips per kNm
-
+    // The vertical scale puts Mmax 2000 twips from the axis, or is 2000 twips
+    // per kNm when Mmax = 0. Divided by Mmax first, a tiny Mmax does not
+    // overflow the scale.
+    const bool scaled = mMax > 0 && std::isfinite(mMax);
     const auto X = [&](double metres) { return static_cast<float>(1000 + metres * sx); };
-    const auto Y = [&](double moment) { return static_cast<float>(y0 - moment * sy); };
+    const auto Y = [&](double moment) {
+        return static_cast<float>(y0 - (scaled ? moment / mMax : moment) * 2000);
+    };
     const auto line = [&](double x1, double m1, double x2, double m2) {
         s.Line(X(x1), Y(m1), X(x2), Y(m2), kDiagramColour);
     };

@@ -163,6 +163,24 @@ template <typename T> T *OnlyVisible()
     return qobject_cast<T *>(visible[0]);
 }
 
+// Return, or the keypad's Enter, on a control.
+inline void PressReturn(QWidget *control, bool keypadEnter = false)
+{
+    control->setFocus();
+    QTest::keyClick(control, keypadEnter ? Qt::Key_Enter : Qt::Key_Return,
+        keypadEnter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+// Where the user is now: "end" once the program has ended, else the name of
+// the one visible window ("" if there is not exactly one).
+inline QString WhereNow()
+{
+    if (ProgramEnds() > 0)
+        return QStringLiteral("end");
+    const auto visible = VisibleWindows();
+    return visible.size() == 1 ? visible[0]->objectName() : QString();
+}
+
 inline void CloseEverything()
 {
     for (QWidget *w : QApplication::topLevelWidgets())

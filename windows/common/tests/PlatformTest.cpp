@@ -95,9 +95,14 @@ private slots:
             s.CurrentY = 0;
             s.Print("1.00000kNm");
         }
-        QCOMPARE(image.pixelColor(50, 20), QColor(0, 0, 0)); // one black row at y = 300 twips
+        // The box covers the pixels of both corners: rows 20 and 21, columns 10 to 90.
+        for (int y : { 20, 21 })
+            for (int x : { 10, 50, 90 })
+                QCOMPARE(image.pixelColor(x, y), QColor(0, 0, 0));
         QCOMPARE(image.pixelColor(50, 19), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(50, 21), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(50, 22), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(91, 20), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(9, 20), QColor(Qt::white));
         QCOMPARE(image.pixelColor(50, 30), QColor(50, 50, 255));
         QCOMPARE(image.pixelColor(5, 40), QColor(50, 50, 255));
         int dark = 0;

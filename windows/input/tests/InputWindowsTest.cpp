@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "TestBeams.h"
+#include "model/NumberText.h"
 #include "windows/common/Twips.h"
 #include "windows/input/frmInput.h"
 #include "windows/input/frmStart.h"
@@ -11,10 +12,31 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace zorvik;
 using namespace zorvik::testing;
+
+namespace zorvik::testing {
+
+bool operator==(const SpanDef &a, const SpanDef &b)
+{
+    return a.ei == b.ei && a.l == b.l && a.loadType == b.loadType && a.q == b.q && a.a == b.a;
+}
+
+char *toString(const SpanDef &s)
+{
+    return QTest::toString(QStringLiteral("EI %1, L %2, type %3, q %4, a %5")
+                               .arg(s.ei)
+                               .arg(s.l)
+                               .arg(s.loadType)
+                               .arg(s.q)
+                               .arg(s.a));
+}
+
+} // namespace zorvik::testing
 
 namespace {
 
@@ -23,6 +45,19 @@ void Type(QLineEdit *box, const QString &text)
     box->setFocus();
     box->clear();
     QTest::keyClicks(box, text);
+}
+
+// Keystrokes into a widget, Chinese ones too, which QTest::keyClicks cannot send.
+void TypeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), {});
+}
+
+// A click near an option's left edge: its middle can miss a short text.
+void ClickOption(QRadioButton *option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(4, option->height() / 2));
 }
 
 frmStart *OpenStart()
@@ -35,13 +70,14 @@ frmStart *OpenStart()
     return start;
 }
 
-// Next in a start window with the given span count and flags.
-frmInput *OpenTable(int spans, bool flag0, bool flagN)
+// Next in a start window with the given span count, flags and EI0.
+frmInput *OpenTable(int spans, bool flag0, bool flagN, double ei0 = 1)
 {
     frmStart *start = OpenStart();
     start->txtN->setEditText(QString::number(spans));
-    start->cmbFlag0->SelectEntry(flag0 ? 0 : 1);
-    start->cmbFlagN->SelectEntry(flagN ? 0 : 1);
+    start->txtEI0->setText(QString::number(ei0, 'g', 17));
+    start->cmbFlag0->setCurrentIndex(flag0 ? 0 : 1);
+    start->cmbFlagN->setCurrentIndex(flagN ? 0 : 1);
     start->btnConfirm->click();
     Settle();
     auto *table = OnlyVisible<frmInput>();
@@ -65,28 +101,70 @@ QStringList Row(const frmInput *t, int row)
 // Fills an open span dialog as a user would and presses OK.
 void FillSpan(frmSubInput *d, const SpanDef &s)
 {
-    Type(d->txtEI, QString::number(s.ei));
-    Type(d->txtL, QString::number(s.l));
-    QRadioButton *option = s.loadType == kUniformLoad ? d->optQ
-        : s.loadType == kPointLoad                    ? d->optP
-                                                      : d->optNone;
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(4, option->height() / 2));
+    Type(d->txtEI, QString::number(s.ei, 'g', 17));
+    Type(d->txtL, QString::number(s.l, 'g', 17));
+    ClickOption(s.loadType == kUniformLoad ? d->optQ
+            : s.loadType == kPointLoad     ? d->optP
+                                           : d->optNone);
     if (s.loadType != kNoLoad) {
-        Type(d->txtQ, QString::number(s.q));
-        Type(d->txtPosA, QString::number(s.a));
+        Type(d->txtQ, QString::number(s.q, 'g', 17));
+        Type(d->txtPosA, QString::number(s.a, 'g', 17));
     }
     QTest::mouseClick(d->Command1, Qt::LeftButton);
+    if (d->isVisible()) // refused: leave, so the test fails instead of waiting
+        d->reject();
+}
+
+// Picks span in the table's selector with the arrow keys.
+void SelectSpan(frmInput *table, int span)
+{
+    table->cmbN->setFocus();
+    while (table->cmbN->currentIndex() != span - 1)
+        QTest::keyClick(
+            table->cmbN, table->cmbN->currentIndex() < span - 1 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// "定义" on a span, with what the user then does in the span dialog.
+void OnSpan(ModalDriver &driver, frmInput *table, int span, std::function<void(frmSubInput *)> act)
+{
+    SelectSpan(table, span);
+    driver.OnNextDialog([act](QWidget *w) { act(qobject_cast<frmSubInput *>(w)); });
+    table->Command2->click();
 }
 
 void DefineSpan(ModalDriver &driver, frmInput *table, int span, const SpanDef &s)
 {
-    table->cmbN->setFocus();
-    while (table->cmbN->ListIndex() != span - 1)
-        QTest::keyClick(
-            table->cmbN, table->cmbN->ListIndex() < span - 1 ? Qt::Key_Down : Qt::Key_Up);
-    driver.OnNextDialog([s](QWidget *w) { FillSpan(qobject_cast<frmSubInput *>(w), s); });
-    table->Command2->click();
+    OnSpan(driver, table, span, [s](frmSubInput *d) { FillSpan(d, s); });
 }
+
+// "计算", then "显示结果": the lines of the results list.
+QStringList ComputeAndList(frmInput *table)
+{
+    table->Command1->click();
+    Settle();
+    auto *diagram = OnlyVisible<frmDrawM>();
+    if (!diagram)
+        return { "no diagram" };
+    diagram->btnReturn->click();
+    Settle();
+    auto *results = OnlyVisible<frmCompute>();
+    if (!results)
+        return { "no results" };
+    QStringList lines;
+    for (int i = 0; i < results->List1->count(); ++i)
+        lines << results->List1->item(i)->text();
+    return lines;
+}
+
+SpanDef Stored(int k)
+{
+    return { Beam.EI(k), Beam.L(k), Beam.LoadType(k), Beam.Q(k), Beam.PosA(k) };
+}
+
+const QString kFlagMessage = QStringLiteral("请选择“是”或“否”！");
+
+// How a span dialog is opened in the box-check table.
+enum Opening : int { kStoredPoint, kNewUniform, kNewPoint };
 
 // A span dialog opened on span i of a beam, shown and active.
 std::unique_ptr<frmSubInput> OpenDialog(int i)
@@ -123,7 +201,7 @@ private slots:
         QCOMPARE(start->txtN->count(), 7);
         QCOMPARE(start->txtEI0->text(), QStringLiteral("1"));
         QCOMPARE(start->cmbFlag0->currentText(), QStringLiteral("是"));
-        QCOMPARE(start->cmbFlagN->ListIndex(), 0);
+        QCOMPARE(start->cmbFlagN->currentIndex(), 0);
         QCOMPARE(QApplication::focusWidget(), start->btnConfirm);
         QCOMPARE(QFontInfo(start->Label2->font()).family(), QStringLiteral("AR PL UKai CN"));
         QVERIFY(start->Label2->font().italic());
@@ -148,7 +226,13 @@ private slots:
                                   << "EI不能等于零！";
         QTest::newRow("EI0 too large for a double") << "1"
                                                     << "1e400"
-                                                    << "EI不能等于零！";
+                                                    << "EI0的绝对值不能超过1000000000000！";
+        QTest::newRow("EI0 beyond its bound") << "1"
+                                              << "1e300"
+                                              << "EI0的绝对值不能超过1000000000000！";
+        QTest::newRow("negative EI0 beyond its bound") << "2"
+                                                       << "-1.5e12"
+                                                       << "EI0的绝对值不能超过1000000000000！";
         QTest::newRow("0.4 spans") << "0.4"
                                    << "1"
                                    << "跨数必须大于零！";
@@ -182,6 +266,8 @@ private slots:
         QCOMPARE(driver.messages[0].icon, QMessageBox::Warning);
         QCOMPARE(OnlyVisible<frmStart>(), start); // stays open, nothing else opens
         QCOMPARE(Beam.EI.Count(), 0);
+        QCOMPARE(Beam.EI0, 0.0); // a refused value changes nothing
+        QCOMPARE(int(Beam.SpanCount), 0);
     }
 
     void startAcceptsWhatRoundsToASpanCount_data()
@@ -214,19 +300,66 @@ private slots:
         QCOMPARE(table->ListA->count(), count);
     }
 
-    void typedEndConditionKeepsThePreviousFlag()
+    void endConditionIsWhatTheBoxShows_data()
     {
-        Beam.Flag0 = false;
-        Beam.FlagN = true;
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("entry"); // picked before typing: 0 是, 1 否
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // none: the text names an entry
+        QTest::addColumn<QString>("shown"); // once the box is left; fixed when 是
+        QTest::newRow("是 typed over 是, fresh start") << "cmbFlag0" << 0 << "是"
+                                                       << ""
+                                                       << "是";
+        QTest::newRow("否 typed over 是") << "cmbFlagN" << 0 << "否"
+                                          << ""
+                                          << "否";
+        QTest::newRow("blanks around 否") << "cmbFlag0" << 0 << " 否 "
+                                          << ""
+                                          << "否";
+        QTest::newRow("是 typed over 否") << "cmbFlagN" << 1 << "是"
+                                          << ""
+                                          << "是";
+        QTest::newRow("a letter") << "cmbFlag0" << 1 << "x" << kFlagMessage << "否";
+        QTest::newRow("more than an entry") << "cmbFlagN" << 0 << "是的" << kFlagMessage << "是";
+        QTest::newRow("nothing") << "cmbFlag0" << 0 << "" << kFlagMessage << "是";
+    }
+    void endConditionIsWhatTheBoxShows()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        ModalDriver driver;
         frmStart *start = OpenStart();
-        QTest::keyClicks(start->cmbFlag0->lineEdit(), "x"); // shows 是 + x, selects nothing
-        QCOMPARE(start->cmbFlag0->ListIndex(), -1);
-        start->cmbFlagN->setFocus();
-        QTest::keyClick(start->cmbFlagN, Qt::Key_Down); // picks 否
-        start->btnConfirm->click();
+        QPointer<ComboBox> flag = start->findChild<ComboBox *>(box);
+        flag->setCurrentIndex(entry);
+        const bool fixed = shown == QStringLiteral("是");
+        bool &stored = box == QStringLiteral("cmbFlag0") ? Beam.Flag0 : Beam.FlagN;
+        stored = !fixed; // a stale flag must not survive
+
+        QTest::mouseClick(flag->lineEdit(), Qt::LeftButton);
+        flag->lineEdit()->selectAll();
+        QTest::keyClick(flag->lineEdit(), Qt::Key_Backspace);
+        TypeText(flag->lineEdit(), typed);
+        QCOMPARE(flag->currentText(), typed);
+        QTest::mouseClick(start->btnConfirm, Qt::LeftButton);
         Settle();
-        QVERIFY(!Beam.Flag0); // kept
-        QVERIFY(!Beam.FlagN); // chosen
+        if (!message.isEmpty()) {
+            QVERIFY(flag);
+            QCOMPARE(flag->currentText(), shown);
+            QCOMPARE(driver.messages.size(), std::size_t(1));
+            QCOMPARE(driver.messages[0].text, message);
+            QCOMPARE(driver.messages[0].title, QStringLiteral("错误"));
+            QCOMPARE(OnlyVisible<frmStart>(), start); // the click did not go on
+            QCOMPARE(int(Beam.SpanCount), 0);
+            QCOMPARE(stored, !fixed);
+            QTest::mouseClick(start->btnConfirm, Qt::LeftButton); // the shown entry counts
+            Settle();
+        }
+        QVERIFY(OnlyVisible<frmInput>());
+        QCOMPARE(stored, fixed);
+        QCOMPARE(driver.messages.size(), std::size_t(message.isEmpty() ? 0 : 1));
     }
 
     void spanTableOpensEmpty()
@@ -236,7 +369,7 @@ private slots:
         QCOMPARE(table->geometry(), ToPixels({ 2685, 2700, 6270, 4455 }));
         QCOMPARE(table->cmbN->itemText(0), QStringLiteral(" 1"));
         QCOMPARE(table->cmbN->itemText(2), QStringLiteral(" 3"));
-        QCOMPARE(table->cmbN->ListIndex(), 0);
+        QCOMPARE(table->cmbN->currentIndex(), 0);
         QCOMPARE(Row(table, 2), QStringList(6, QString()));
         QCOMPARE(int(Beam.CurrentI), 1);
         QCOMPARE(table->LabelL->text(),
@@ -382,57 +515,94 @@ private slots:
 
     void leavingABoxChecksIt_data()
     {
-        QTest::addColumn<bool>("storedSpan"); // else a span never defined, uniform load chosen
+        QTest::addColumn<int>("opening"); // kStoredPoint, or a span never defined and a load chosen
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("putBack");
-        QTest::newRow("EI zero") << true << "txtEI"
+        QTest::newRow("EI zero") << int(kStoredPoint) << "txtEI"
                                  << "0"
                                  << "EI必须大于零!"
                                  << "2";
-        QTest::newRow("EI empty, never defined") << false << "txtEI"
+        QTest::newRow("EI empty, never defined") << int(kNewUniform) << "txtEI"
                                                  << ""
                                                  << "EI必须大于零!"
                                                  << "1";
-        QTest::newRow("L too large for a double") << true << "txtL"
+        QTest::newRow("L too large for a double") << int(kStoredPoint) << "txtL"
                                                   << "1e400"
-                                                  << "L必须大于零!"
+                                                  << "L必须在0.001到10000之间!"
                                                   << "6";
-        QTest::newRow("negative load") << true << "txtQ"
+        QTest::newRow("L of 1e200 m") << int(kStoredPoint) << "txtL"
+                                      << "1e200"
+                                      << "L必须在0.001到10000之间!"
+                                      << "6";
+        QTest::newRow("L below a millimetre, subnormal") << int(kNewUniform) << "txtL"
+                                                         << "1e-320"
+                                                         << "L必须在0.001到10000之间!"
+                                                         << "1";
+        QTest::newRow("EI the largest double") << int(kStoredPoint) << "txtEI"
+                                               << "1.7976931348623157e308"
+                                               << "EI必须在1E-06到1000000之间!"
+                                               << "2";
+        QTest::newRow("EI beyond its bound") << int(kStoredPoint) << "txtEI"
+                                             << "1e10"
+                                             << "EI必须在1E-06到1000000之间!"
+                                             << "2";
+        QTest::newRow("load beyond its bound") << int(kStoredPoint) << "txtQ"
+                                               << "1e300"
+                                               << "荷载必须在1E-06到1000000之间!"
+                                               << " 20";
+        QTest::newRow("load below its bound") << int(kStoredPoint) << "txtQ"
+                                              << "1e-305"
+                                              << "荷载必须在1E-06到1000000之间!"
+                                              << " 20";
+        QTest::newRow("negative largest load") << int(kStoredPoint) << "txtQ"
+                                               << "-1.7976931348623157e308"
+                                               << "荷载必须大于零!"
+                                               << " 20";
+        QTest::newRow("a next to the support") << int(kStoredPoint) << "txtPosA"
+                                               << "1e-7"
+                                               << "a不能小于1E-06!"
+                                               << " .25";
+        QTest::newRow("a zero, point never stored") << int(kNewPoint) << "txtPosA"
+                                                    << "0"
+                                                    << "a必须在0-1之间!"
+                                                    << "0.5";
+        QTest::newRow("negative load") << int(kStoredPoint) << "txtQ"
                                        << "-3"
                                        << "荷载必须大于零!"
                                        << " 20";
-        QTest::newRow("load zero, never stored") << false << "txtQ"
+        QTest::newRow("load zero, never stored") << int(kNewUniform) << "txtQ"
                                                  << "0"
                                                  << "荷载必须大于零!"
                                                  << " 0";
-        QTest::newRow("a zero, uniform never stored") << false << "txtPosA"
+        QTest::newRow("a zero, uniform never stored") << int(kNewUniform) << "txtPosA"
                                                       << "0"
                                                       << "a必须在0-1之间!"
                                                       << "1";
-        QTest::newRow("a above one") << true << "txtPosA"
+        QTest::newRow("a above one") << int(kStoredPoint) << "txtPosA"
                                      << "1.5"
                                      << "a必须在0-1之间!"
                                      << " .25";
-        QTest::newRow("an accepted value") << true << "txtEI"
+        QTest::newRow("an accepted value") << int(kStoredPoint) << "txtEI"
                                            << "3.5"
                                            << ""
                                            << "3.5";
     }
     void leavingABoxChecksIt()
     {
-        QFETCH(bool, storedSpan);
+        QFETCH(int, opening);
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QString, putBack);
+        const bool storedSpan = opening == kStoredPoint;
         SetBeam(
             false, false, { storedSpan ? Point(6, 20, 0.25, 2) : SpanDef { 0, 0, kNoLoad, 0, 0 } });
         ModalDriver driver;
         auto d = OpenDialog(1);
         if (!storedSpan)
-            QTest::mouseClick(d->optQ, Qt::LeftButton, {}, QPoint(4, d->optQ->height() / 2));
+            ClickOption(opening == kNewPoint ? d->optP : d->optQ);
         auto *edit = d->findChild<QLineEdit *>(box);
         Type(edit, typed);
         d->Command2->setFocus(); // leave the box
@@ -469,19 +639,68 @@ private slots:
         QCOMPARE(driver.messages.size(), std::size_t(1));
     }
 
-    void uniformChoiceThenCancelKeepsTheLoadType()
+    void cancelLeavesTheSpanAsItWas_data()
     {
-        SetBeam(false, false, { SpanDef { 0, 0, kNoLoad, 0, 0 } });
+        QTest::addColumn<SpanDef>("stored");
+        QTest::addColumn<QString>("option"); // clicked before cancelling
+        QTest::addColumn<bool>("closeBox"); // else 取消
+        QTest::newRow("point load, 均布荷载, 取消") << Point(1, 64, 0.25) << "optQ" << false;
+        QTest::newRow("point load, 均布荷载, close box") << Point(1, 64, 0.25) << "optQ" << true;
+        QTest::newRow("never defined, 均布荷载, 取消")
+            << SpanDef { 0, 0, kNoLoad, 0, 0 } << "optQ" << false;
+        QTest::newRow("uniform load, 集中荷载, 取消") << Uniform(2, 12, 0.5, 3) << "optP" << false;
+        QTest::newRow("uniform load, 无, close box") << Uniform(2, 12, 0.5, 3) << "optNone" << true;
+    }
+    void cancelLeavesTheSpanAsItWas()
+    {
+        QFETCH(SpanDef, stored);
+        QFETCH(QString, option);
+        QFETCH(bool, closeBox);
+        SetBeam(true, true, { stored });
+        ModalDriver driver;
         auto d = OpenDialog(1);
-        QTest::mouseClick(d->optQ, Qt::LeftButton, {}, QPoint(4, d->optQ->height() / 2));
-        QCOMPARE(d->lblQ->text(), QStringLiteral("Q ="));
-        QCOMPARE(d->lbl_PerQ->text(), QStringLiteral("kN/m"));
-        QCOMPARE(d->txtPosA->text(), QStringLiteral("1"));
-        QTest::mouseClick(d->Command2, Qt::LeftButton);
-        QCOMPARE(int(Beam.LoadType(1)), int(kUniformLoad));
-        QCOMPARE(Beam.Q(1), 0.0);
-        QCOMPARE(Beam.PosA(1), 0.0);
-        QCOMPARE(Beam.EI(1), 0.0);
+        Type(d->txtEI, "5"); // accepted on leaving, but not stored
+        ClickOption(d->findChild<QRadioButton *>(option));
+        if (closeBox)
+            d->close();
+        else
+            QTest::mouseClick(d->Command2, Qt::LeftButton);
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+        QVERIFY(!d->isVisible());
+        QCOMPARE(Stored(1), stored);
+        QVERIFY(driver.messages.empty());
+    }
+
+    // The span dialog's Cancel, as the user goes: the results are those of the
+    // stored span, and a span reopened and confirmed untouched stays as it was.
+    void cancelledChoiceChangesNoResult_data()
+    {
+        QTest::addColumn<SpanDef>("span");
+        QTest::addColumn<bool>("reopenAndConfirm");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("point load kept")
+            << Point(1, 64, 0.25) << false << QStringList { "结点 1: 9", "结点 2: 3" };
+        QTest::newRow("unloaded span stays unloaded")
+            << Unloaded(1) << true << QStringList { "结点 1: 0", "结点 2: 0" };
+    }
+    void cancelledChoiceChangesNoResult()
+    {
+        QFETCH(SpanDef, span);
+        QFETCH(bool, reopenAndConfirm);
+        QFETCH(QStringList, lines);
+        ModalDriver driver;
+        frmInput *table = OpenTable(1, true, true);
+        DefineSpan(driver, table, 1, span);
+        OnSpan(driver, table, 1, [](frmSubInput *d) {
+            ClickOption(d->optQ);
+            QTest::mouseClick(d->Command2, Qt::LeftButton);
+        });
+        if (reopenAndConfirm)
+            OnSpan(driver, table, 1,
+                [](frmSubInput *d) { QTest::mouseClick(d->Command1, Qt::LeftButton); });
+        QCOMPARE(Stored(1), span);
+        QCOMPARE(ComputeAndList(table), lines);
+        QVERIFY(driver.messages.empty());
     }
 
     void okStoresWhatTheDialogShows()
@@ -511,6 +730,17 @@ private slots:
         QTest::newRow("point load, fixed ends")
             << true << true << std::vector { Point(1, 64, 0.25) }
             << QStringList { "结点 1: 9", "结点 2: 3" };
+        // Exactly 3.124999953125E-07 at nodes 2 and 3.
+        QTest::newRow("stiff middle span, EI 1e-4 / 1e4 / 1e-4")
+            << false << false
+            << std::vector { Unloaded(5, 1e-4), Uniform(5, 10, 1, 1e4), Unloaded(5, 1e-4) }
+            << QStringList { "结点 1: 0", "结点 2: 3.124999953125E-07",
+                   "结点 3: 3.124999953125E-07", "结点 4: 0" };
+        QTest::newRow("stiff middle span, EI 1e-6 / 1e6 / 1e-6")
+            << false << false
+            << std::vector { Unloaded(5, 1e-6), Uniform(5, 10, 1, 1e6), Unloaded(5, 1e-6) }
+            << QStringList { "结点 1: 0", "结点 2: 3.12499999999531E-11",
+                   "结点 3: 3.12499999999531E-11", "结点 4: 0" };
     }
     void wholeRoadOfOneComputation()
     {
@@ -538,6 +768,244 @@ private slots:
         QCOMPARE(listed, lines);
         QVERIFY(driver.messages.empty());
         QCOMPARE(ProgramEnds(), 0);
+    }
+
+    void returnAndEnterPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("keypadEnter"); // else Return
+        QTest::addColumn<QString>("follows");
+        QTest::newRow("下一步>, Return") << "frmStart/btnConfirm" << false << "frmInput";
+        QTest::newRow("下一步>, Enter") << "frmStart/btnConfirm" << true << "frmInput";
+        QTest::newRow("退 出") << "frmStart/Command2" << false << "end";
+        QTest::newRow("EI0 box") << "frmStart/txtEI0" << false << "frmStart";
+        QTest::newRow("end-condition box") << "frmStart/cmbFlag0" << true << "frmStart";
+        QTest::newRow("<上一步") << "frmInput/Command3" << false << "frmStart";
+        QTest::newRow("span selector") << "frmInput/cmbN" << false << "frmInput";
+    }
+    void returnAndEnterPressTheFocusedButton()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, keypadEnter);
+        QFETCH(QString, follows);
+        const QString window = control.section('/', 0, 0);
+        QWidget *w = window == QStringLiteral("frmStart") ? static_cast<QWidget *>(OpenStart())
+                                                          : OpenTable(2, true, true);
+        QVERIFY(w);
+        PressReturn(w->findChild<QWidget *>(control.section('/', 1)), keypadEnter);
+        Settle();
+        QCOMPARE(WhereNow(), follows);
+    }
+
+    void returnAndEnterInTheDialogs_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("keypadEnter");
+        QTest::addColumn<int>("result"); // -1: still open
+        QTest::newRow("确定, Return") << "Command1" << false << int(QDialog::Accepted);
+        QTest::newRow("取消, Enter") << "Command2" << true << int(QDialog::Rejected);
+        QTest::newRow("an option") << "optQ" << false << -1;
+        QTest::newRow("a text box") << "txtL" << true << -1;
+        QTest::newRow("返回 in the preview") << "frmPreview/Command1" << false << 0;
+    }
+    void returnAndEnterInTheDialogs()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, keypadEnter);
+        QFETCH(int, result);
+        SetBeam(false, false, { Point(6, 20, 0.25, 2) });
+        std::unique_ptr<QDialog> d;
+        if (control.startsWith(QStringLiteral("frmPreview/"))) {
+            d = std::make_unique<frmPreview>();
+            d->show();
+        } else {
+            d = OpenDialog(1);
+        }
+        PressReturn(d->findChild<QWidget *>(control.section('/', -1)), keypadEnter);
+        QCOMPARE(d->isVisible(), result == -1);
+        if (result != -1)
+            QCOMPARE(d->result(), result);
+    }
+
+    void spanNumberReadsWhole_data()
+    {
+        QTest::addColumn<int>("spans");
+        QTest::addColumn<int>("span");
+        QTest::newRow("span 1") << 1 << 1;
+        QTest::newRow("span 12") << 20 << 12;
+        QTest::newRow("span 123") << 200 << 123;
+        QTest::newRow("span 1000") << 1000 << 1000;
+    }
+    void spanNumberReadsWhole()
+    {
+        QFETCH(int, spans);
+        QFETCH(int, span);
+        SetBeam(false, false, std::vector<SpanDef>(std::size_t(spans), Unloaded(1)));
+        auto d = OpenDialog(span);
+        const QLabel *number = d->lblCurrentI;
+        QCOMPARE(number->text(), QString::fromStdString(GeneralText(span)));
+        QVERIFY(number->width() >= number->fontMetrics().horizontalAdvance(number->text()));
+        QVERIFY(d->Label7->x() >= number->geometry().right() + 1); // "跨" after the number
+        QCOMPARE(number->pos(), ToPixels({ 720, 300, 195, 195 }).topLeft());
+        if (span < 10) {
+            QCOMPARE(number->geometry(), ToPixels({ 720, 300, 195, 195 }));
+            QCOMPARE(d->Label7->geometry(), ToPixels({ 1020, 300, 375, 195 }));
+        }
+    }
+
+    void longTableScrollsAsOne_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("selects");
+        QTest::newRow("wheel over 集度q") << "wheel ListQ" << false;
+        QTest::newRow("scroll bar of 位置a/L") << "bar ListA" << false;
+        QTest::newRow("arrow keys in EI") << "keys ListEI" << true;
+        QTest::newRow("End in the load types") << "end ListC" << true;
+        QTest::newRow("click on a row of L") << "click ListL" << true;
+    }
+    void longTableScrollsAsOne()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, selects);
+        frmInput *table = OpenTable(30, true, true);
+        QVERIFY(table);
+        for (int k = 1; k <= 30; ++k)
+            table->RewriteRow(k); // " 无荷载 " in every row of ListC
+        QListWidget *list = table->findChild<QListWidget *>(action.section(' ', 1));
+        const QString kind = action.section(' ', 0, 0);
+        if (kind == QStringLiteral("wheel")) {
+            const QPoint at = list->viewport()->rect().center();
+            QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), {}, { 0, -240 }, Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list->viewport(), &wheel);
+        } else if (kind == QStringLiteral("bar")) {
+            list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        } else if (kind == QStringLiteral("keys")) {
+            list->setFocus();
+            for (int i = 0; i < 25; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+        } else if (kind == QStringLiteral("end")) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_End);
+        } else {
+            list->verticalScrollBar()->setValue(5);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                list->visualItemRect(list->item(12)).center());
+            QCOMPARE(list->currentRow(), 12);
+        }
+        const int top = list->verticalScrollBar()->value();
+        QVERIFY(top > 0);
+        for (QListWidget *column : { table->ListI, table->ListEI, table->ListL, table->ListC,
+                 table->ListQ, table->ListA }) {
+            QCOMPARE(column->verticalScrollBar()->value(), top);
+            QCOMPARE(column->currentRow(), selects ? list->currentRow() : -1);
+            QCOMPARE(column->indexAt(QPoint(5, 5)).row(), list->indexAt(QPoint(5, 5)).row());
+            QVERIFY(!column->horizontalScrollBar()->isVisible());
+        }
+    }
+
+    void shownValuesAreAcceptedAgain_data()
+    {
+        QTest::addColumn<SpanDef>("stored");
+        QTest::addColumn<int>("type"); // as the dialog shows it
+        QTest::newRow("upper bounds, uniform") << Uniform(1e4, 1e6, 1, 1e6) << int(kUniformLoad);
+        QTest::newRow("lower bounds, point") << Point(1e-3, 1e-6, 1e-6, 1e-6) << int(kPointLoad);
+        QTest::newRow("just inside the bounds") << Point(
+            9999.999999999999, 999999.9999999999, 0.9999999999999999, 1.0000000000000002e-6)
+                                                << int(kPointLoad);
+        QTest::newRow("more digits than shown")
+            << Uniform(1.0 / 3, 0.1 + 0.2, 2.0 / 3, 1.0 / 7) << int(kUniformLoad);
+    }
+    void shownValuesAreAcceptedAgain()
+    {
+        QFETCH(SpanDef, stored);
+        QFETCH(int, type);
+        SetBeam(false, false, { stored });
+        ModalDriver driver;
+        auto d = OpenDialog(1);
+        const SpanDef shown { ReadNumber(d->txtEI->text().toStdString()),
+            ReadNumber(d->txtL->text().toStdString()), std::int16_t(type),
+            ReadNumber(d->txtQ->text().toStdString()),
+            ReadNumber(d->txtPosA->text().toStdString()) };
+        for (QLineEdit *box : { d->txtEI, d->txtL, d->txtQ, d->txtPosA })
+            box->setFocus(); // each is left once, and checked
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        QVERIFY(driver.messages.empty());
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(Stored(1), shown); // what the dialog showed
+    }
+
+    // Beams at the ends of every bound, typed in and computed: every listed
+    // moment is a number, and the diagram draws them all.
+    void extremeAcceptedBeamsListNumbers_data()
+    {
+        QTest::addColumn<double>("ei0");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<std::vector<SpanDef>>("spans");
+        for (const NamedBeam &beam : ExtremeAcceptedBeams())
+            QTest::newRow(beam.name) << beam.ei0 << beam.fixedEnds << beam.spans;
+    }
+    void extremeAcceptedBeamsListNumbers()
+    {
+        QFETCH(double, ei0);
+        QFETCH(bool, fixed);
+        QFETCH(std::vector<SpanDef>, spans);
+        ModalDriver driver;
+        frmInput *table = OpenTable(int(spans.size()), fixed, fixed, ei0);
+        QVERIFY(table);
+        for (std::size_t k = 0; k < spans.size(); ++k)
+            DefineSpan(driver, table, int(k + 1), spans[k]);
+        QVERIFY(driver.messages.empty());
+        for (std::size_t k = 0; k < spans.size(); ++k)
+            QCOMPARE(Stored(int(k + 1)), spans[k]);
+        const QStringList lines = ComputeAndList(table);
+        QCOMPARE(lines.size(), int(spans.size()) + 1);
+        for (const QString &line : lines) {
+            QVERIFY2(!line.contains("INF") && !line.contains("NaN"), qPrintable(line));
+            QVERIFY(std::isfinite(ReadNumber(line.section(':', 1).toStdString())));
+        }
+    }
+
+    // Labels of different heights on one row start their text on one line.
+    void labelsDrawTheirTextFromTheTop()
+    {
+        frmStart *start = OpenStart();
+        const QImage image = start->grab().toImage();
+        // The text's baseline: the lowest row with ink (neither text descends).
+        const auto baseline = [&](const QLabel *label) {
+            const QRect r = label->geometry();
+            const int textRight = r.left() + label->fontMetrics().horizontalAdvance(label->text());
+            for (int y = r.bottom(); y >= r.top(); --y)
+                for (int x = r.left(); x < textRight; ++x)
+                    if (image.pixelColor(x, y).lightness() < 100)
+                        return y;
+            return -1;
+        };
+        QVERIFY(baseline(start->Label5) > 0);
+        QCOMPARE(baseline(start->Label5), baseline(start->Label6)); // "EI0 =", "*10e6 kN m^2"
+    }
+
+    // The caption of the load-type frame sits on the frame's top line, and
+    // the options lie wholly inside the frame.
+    void spanDialogFramesHoldTheirOptions()
+    {
+        SetBeam(false, false, { Point(6, 20, 0.25, 2) });
+        auto d = OpenDialog(1);
+        const QImage image = d->Frame2->grab().toImage();
+        const QColor background = d->Frame2->palette().color(QPalette::Window);
+        const int x = image.width() - 10; // right of the caption
+        int line = -1;
+        for (int y = 0; y < image.height() && line < 0; ++y)
+            if (image.pixelColor(x, y) != background)
+                line = y;
+        QVERIFY(line > 0);
+        QVERIFY(line < d->Frame2->fontMetrics().height()); // through the caption's line
+        for (const QRadioButton *option : { d->optNone, d->optP, d->optQ })
+            QVERIFY(option->y() > line + 1);
+        // "a/L =" is whole and ends before its box.
+        const QLabel *posA = d->lblPosA;
+        QVERIFY(posA->width() >= posA->fontMetrics().horizontalAdvance(posA->text()));
+        QVERIFY(posA->geometry().right() < d->txtPosA->x());
     }
 
     void theProgramEndsWhereItShould()

@@ -193,6 +193,52 @@ private slots:
         QVERIFY(s.ops.size() < 100000);
     }
 
+    // The scale divides by the largest moment: far below 1 kNm it must not
+    // overflow, and the diagram fills its height as for any other beam.
+    void tinyMomentsDrawAsLargeOnes()
+    {
+        Compute(true, true, { Uniform(1, 12e-306) });
+        const RecordingSurface tiny = Draw();
+        Compute(true, true, { Uniform(1, 12) });
+        const RecordingSurface ordinary = Draw();
+        QVERIFY(AllFinite(tiny));
+        QCOMPARE(tiny.Of(Op::Line).size(), ordinary.Of(Op::Line).size());
+        for (std::size_t i = 0; i < tiny.ops.size(); ++i) {
+            QCOMPARE(tiny.ops[i].y1, ordinary.ops[i].y1);
+            QCOMPARE(tiny.ops[i].y2, ordinary.ops[i].y2);
+        }
+        QCOMPARE(tiny.Of(Op::Print)[0].text, std::string("0.00000kNm"));
+    }
+
+    // Beams at the ends of the accepted bounds: finite coordinates, a curve
+    // off the axis, and every label.
+    void extremeAcceptedBeamsDraw_data()
+    {
+        QTest::addColumn<double>("ei0");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<std::vector<SpanDef>>("spans");
+        for (const NamedBeam &beam : ExtremeAcceptedBeams())
+            QTest::newRow(beam.name) << beam.ei0 << beam.fixedEnds << beam.spans;
+    }
+    void extremeAcceptedBeamsDraw()
+    {
+        QFETCH(double, ei0);
+        QFETCH(bool, fixed);
+        QFETCH(std::vector<SpanDef>, spans);
+        SetBeam(fixed, fixed, spans, ei0);
+        ModuleCompute::RunComputation();
+        const RecordingSurface s = Draw();
+        QVERIFY(AllFinite(s));
+        std::size_t labels = spans.size() + 1; // the nodes, and every loaded span
+        for (const SpanDef &span : spans)
+            labels += span.loadType != kNoLoad;
+        QCOMPARE(s.Of(Op::Print).size(), labels);
+        bool offTheAxis = false;
+        for (const Op &line : s.Of(Op::Line))
+            offTheAxis = offTheAxis || std::fabs(line.y1 - kY0) > 100;
+        QVERIFY(offTheAxis);
+    }
+
     void previewOfThreeSpans()
     {
         SetBeam(false, false, { Unloaded(4, 1), Unloaded(6, 2), Unloaded(4, 1.5) });
@@ -224,6 +270,41 @@ private slots:
         frmPreview preview;
         preview.ReDrawAll(s);
         QCOMPARE(s.Of(Op::Print)[0].text, std::string("EI"));
+    }
+
+    // The 15-twip bar covers the pixel rows of y0 and y0 + 15 twips, from the
+    // pixel of x = 1000 to that of xR, both included.
+    void beamBarCoversTwoRowsToItsRightEnd_data()
+    {
+        QTest::addColumn<bool>("diagram"); // else the preview
+        QTest::newRow("moment diagram") << true;
+        QTest::newRow("preview") << false;
+    }
+    void beamBarCoversTwoRowsToItsRightEnd()
+    {
+        QFETCH(bool, diagram);
+        Compute(true, true, { Uniform(4, 12), Point(6, 20, 0.3) });
+        std::unique_ptr<QWidget> window;
+        if (diagram)
+            window = std::make_unique<frmDrawM>();
+        else
+            window = std::make_unique<frmPreview>();
+        const QImage image = window->grab().toImage();
+        const double w = window->width() * 15.0, h = window->height() * 15.0;
+        const double xR = std::nearbyint(w - 1000), y0 = std::nearbyint(h / 2 - 200);
+        const int top = int(y0) / 15, bottom = int(y0 + 15) / 15, left = 1000 / 15,
+                  right = int(xR) / 15;
+        QVERIFY(bottom == top + 1);
+        const auto isBar = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return c == QColor(0, 0, 0) || c == QColor(50, 50, 255); // hatching crosses it
+        };
+        for (int y : { top, bottom })
+            for (int x = left; x <= right; ++x)
+                QVERIFY2(isBar(x, y), qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        for (int y : { top, bottom })
+            QVERIFY(image.pixelColor(right + 1, y) != QColor(0, 0, 0));
+        QVERIFY(image.pixelColor((left + right) / 2, bottom + 1) != QColor(0, 0, 0));
     }
 
     void realPaintShowsAxisDiagramAndText()

@@ -194,6 +194,33 @@ private slots:
         QCOMPARE(ProgramEnds(), 1);
     }
 
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("follows");
+        QTest::newRow("显示结果") << "btnReturn"
+                                  << "frmCompute";
+        QTest::newRow("返 回") << "btnDrawM"
+                               << "frmDrawM";
+        QTest::newRow("退出程序") << "Command2"
+                                  << "end";
+    }
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, follows);
+        frmDrawM *diagram = AfterCompute(true, true, { Uniform(1, 12) });
+        QWidget *window = diagram;
+        if (button == QStringLiteral("btnDrawM")) {
+            diagram->btnReturn->click();
+            Settle();
+            window = frmCompute::Current();
+        }
+        PressReturn(window->findChild<QPushButton *>(button));
+        Settle();
+        QCOMPARE(WhereNow(), follows);
+    }
+
     void shrinkingTheDiagramNeverHangs_data()
     {
         QTest::addColumn<QSize>("size");
