@@ -1,16 +1,15 @@
 #include "Platform.h"
 
+#include "Accessibility.h"
+#include "Icon.h"
 #include "compute/ModuleCompute.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QGroupBox>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -98,6 +97,7 @@ void SetUpApplication(QApplication &app)
     app.setQuitOnLastWindowClosed(false);
     app.installEventFilter(new CloseWatcher(&app));
     app.installEventFilter(new ReturnPressesButton(&app));
+    InstallAccessibility();
     // Qt's own Chinese texts for the standard buttons: OK reads 确定.
     auto *translator = new QTranslator(&app);
     if (translator->load(
@@ -123,38 +123,7 @@ void SetCaptionColour(QGroupBox *frame, const QColor &colour)
 
 QIcon ProgramIcon()
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(QColor(192, 192, 192));
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        // The moment curve: hogging at the supports, sagging in the middle.
-        QPainterPath curve;
-        curve.moveTo(3, 12);
-        curve.quadTo(16, 34, 29, 12);
-        painter.setPen(QColor(0, 0, 255));
-        painter.setBrush(Qt::NoBrush);
-        for (int x = 5; x <= 27; x += 3)
-            painter.drawLine(x, 18, x, 18 + static_cast<int>(8 - 0.055 * (x - 16) * (x - 16)));
-        painter.drawPath(curve);
-        painter.fillRect(2, 17, 28, 3, QColor(0, 0, 0)); // the beam
-        painter.setPen(QColor(255, 0, 0)); // supports
-        painter.setBrush(QColor(255, 0, 0));
-        const QPoint left[] = { { 3, 20 }, { 0, 25 }, { 6, 25 } };
-        const QPoint right[] = { { 28, 20 }, { 25, 25 }, { 31, 25 } };
-        painter.drawPolygon(left, 3);
-        painter.drawPolygon(right, 3);
-    }
-    // The 16 colours of the classic palette.
-    QList<QRgb> palette;
-    for (const QColor &c :
-        { QColor(0, 0, 0), QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0),
-            QColor(0, 0, 128), QColor(128, 0, 128), QColor(0, 128, 128), QColor(192, 192, 192),
-            QColor(128, 128, 128), QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0),
-            QColor(0, 0, 255), QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255) })
-        palette.append(c.rgb());
-    return QIcon(QPixmap::fromImage(
-        image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither)));
+    return QIcon(QPixmap::fromImage(ProgramIconImage(kProgramIconSize)));
 }
 
 QIcon BlankIcon()

@@ -27,7 +27,7 @@ QFont KaiFont(double pointSize, bool italic = false);
 // text colour.
 void SetCaptionColour(QGroupBox *frame, const QColor &colour);
 
-// The program icon: 32 x 32 pixels in 16 colours, a beam with its moment curve.
+// The program icon of the windows: 32 x 32 pixels in 16 colours.
 QIcon ProgramIcon();
 QIcon BlankIcon();
 
