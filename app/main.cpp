@@ -7,6 +7,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     zorvik::SetUpApplication(app);
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORVIK_APP_ID));
     auto *start = new zorvik::frmStart();
     start->show();
     return app.exec();

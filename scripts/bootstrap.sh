@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Zorvik needs to build, test and run.
+# Installs the Debian packages Zorvik needs to build, test and run, and any
+# further packages named as arguments (a script that needs more names them).
 # Does nothing (and asks no registry) when every package is already there.
 set -euo pipefail
 
@@ -9,6 +10,9 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   fonts-arphic-uming fonts-arphic-ukai
   xvfb xauth openbox imagemagick xdotool x11-utils
+  dpkg-dev file desktop-file-utils appstream lintian
+  dbus at-spi2-core
+  "$@"
 )
 
 missing=()
