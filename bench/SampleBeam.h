@@ -4,8 +4,20 @@
 
 namespace zorvik::bench {
 
-// A beam of mixed spans and loads, the kind an engineer types in, fixed at the
-// left end.
+// Fills the allocated spans with mixed spans and loads, the kind an engineer
+// types in.
+inline void FillMixedSpans()
+{
+    for (int k = 1; k <= Beam.SpanCount; ++k) {
+        Beam.EI(k) = 1 + (k % 3) * 0.5;
+        Beam.L(k) = 4 + (k % 4);
+        Beam.LoadType(k) = static_cast<std::int16_t>(k % 3);
+        Beam.Q(k) = Beam.LoadType(k) == kNoLoad ? 0 : 10 + k % 7;
+        Beam.PosA(k) = Beam.LoadType(k) == kNoLoad ? 0 : 0.25 + 0.25 * (k % 4);
+    }
+}
+
+// A beam of mixed spans, fixed at the left end.
 inline void SetMixedBeam(int spans)
 {
     Beam.SpanCount = static_cast<std::int16_t>(spans);
@@ -13,13 +25,7 @@ inline void SetMixedBeam(int spans)
     Beam.Flag0 = true;
     Beam.FlagN = false;
     AllocateBeam();
-    for (int k = 1; k <= spans; ++k) {
-        Beam.EI(k) = 1 + (k % 3) * 0.5;
-        Beam.L(k) = 4 + (k % 4);
-        Beam.LoadType(k) = static_cast<std::int16_t>(k % 3);
-        Beam.Q(k) = Beam.LoadType(k) == kNoLoad ? 0 : 10 + k % 7;
-        Beam.PosA(k) = Beam.LoadType(k) == kNoLoad ? 0 : 0.25 + 0.25 * (k % 4);
-    }
+    FillMixedSpans();
 }
 
 } // namespace zorvik::bench

@@ -4,6 +4,7 @@
 #include "frmSubInput.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
+#include "windows/common/Accessibility.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 #include "windows/output/frmCompute.h"
@@ -91,6 +92,12 @@ frmInput::frmInput(QWidget *parent)
     for (std::size_t c = 0; c < columns.size(); ++c)
         PlaceControl(columns[c], { kColumnX[c], kColumnY, kColumnW, kColumnH });
     KeepColumnsInStep();
+    // The selector reads "第 n 跨"; each column is named by its heading.
+    NameAfterLabel(cmbN, Label1);
+    cmbN->setAccessibleName(Label1->text() + Label2->text());
+    const QStringList headings = LabelL->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        columns[c]->setAccessibleName(headings.value(int(c)));
 
     Label1->setFont(SongFont(10.5));
     Label2->setFont(SongFont(10.5));

@@ -4,6 +4,7 @@
 #include "model/Beam.h"
 #include "model/Bounds.h"
 #include "model/NumberText.h"
+#include "windows/common/Accessibility.h"
 #include "windows/common/LeaveCheck.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
@@ -109,6 +110,11 @@ frmStart::frmStart(QWidget *parent)
         std::initializer_list<QWidget *> { cmbFlag0, cmbFlagN, btnConfirm, Command2, Label1 })
         SetPointSize(w, 9);
     SetColour(Label1, QPalette::WindowText, QColor(0, 0, 255));
+
+    NameAfterLabel(txtN, Label3);
+    NameAfterLabel(cmbFlag0, Label9);
+    NameAfterLabel(cmbFlagN, Label7);
+    NameAfterLabel(txtEI0, Label5);
 
     Label5->setToolTip(QStringLiteral("此值甚至可不填，它实际上是个相对值"));
     btnConfirm->setToolTip(QStringLiteral("进行下一步计算"));

@@ -3,6 +3,7 @@
 #include "model/Beam.h"
 #include "model/Bounds.h"
 #include "model/NumberText.h"
+#include "windows/common/Accessibility.h"
 #include "windows/common/Frame.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
@@ -110,6 +111,11 @@ frmSubInput::frmSubInput(QWidget *parent)
         PlaceControl(w, place);
 
     SetCaptionColour(Frame1, QColor(255, 0, 0));
+
+    NameAfterLabel(txtEI, Label3);
+    NameAfterLabel(txtL, Label5);
+    NameAfterLabel(txtQ, lblQ); // "P =" or "Q =", as shown
+    NameAfterLabel(txtPosA, lblPosA);
 
     Label3->setToolTip(QStringLiteral("在方框中填入相对EI0的值"));
     Label5->setToolTip(QStringLiteral("本跨的计算长度"));

@@ -1,9 +1,9 @@
 #include "frmCompute.h"
 
+#include "NodeMoments.h"
 #include "compute/ModuleCompute.h"
 #include "frmDrawM.h"
 #include "model/Beam.h"
-#include "model/NumberText.h"
 #include "windows/common/Frame.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
@@ -65,6 +65,8 @@ frmCompute::frmCompute(QWidget *parent)
     listPalette.setColor(QPalette::Text, listPalette.color(QPalette::ToolTipText));
     List1->setPalette(listPalette);
 
+    List1->setAccessibleName(Label1->text());
+
     connect(btnNew, &QPushButton::clicked, this, &frmCompute::btnNewClick);
     connect(Command1, &QPushButton::clicked, this, &frmCompute::Command1Click);
     connect(btnDrawM, &QPushButton::clicked, this, &frmCompute::btnDrawMClick);
@@ -87,10 +89,7 @@ frmCompute *frmCompute::Current()
 void frmCompute::FillList()
 {
     // In one step: item by item, a screen reader's bridge hears of every line.
-    QStringList lines;
-    for (int k = 1; k <= Beam.SpanCount + 1 && k <= Beam.M.Count(); ++k)
-        lines << QString::fromStdString("结点" + GeneralText(k) + ":" + GeneralText(Beam.M(k)));
-    List1->addItems(lines);
+    List1->addItems(NodeMomentLines());
 }
 
 void frmCompute::closeEvent(QCloseEvent *event)

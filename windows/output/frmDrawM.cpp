@@ -1,6 +1,7 @@
 #include "frmDrawM.h"
 
 #include "DiagramFrame.h"
+#include "NodeMoments.h"
 #include "frmCompute.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
@@ -62,6 +63,9 @@ frmDrawM::frmDrawM(QWidget *parent)
 
     connect(btnReturn, &QPushButton::clicked, this, &frmDrawM::btnReturnClick);
     connect(Command2, &QPushButton::clicked, this, &frmDrawM::Command2Click);
+
+    // A reader cannot see the diagram: it hears the node moments as listed.
+    setAccessibleDescription(NodeMomentLines().join(QLatin1Char('\n')));
 
     setTabOrder(btnReturn, Command2);
     btnReturn->setFocus();

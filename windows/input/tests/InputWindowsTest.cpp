@@ -9,6 +9,7 @@
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -1006,6 +1007,71 @@ private slots:
         const QLabel *posA = d->lblPosA;
         QVERIFY(posA->width() >= posA->fontMetrics().horizontalAdvance(posA->text()));
         QVERIFY(posA->geometry().right() < d->txtPosA->x());
+    }
+
+    void controlsAreNamedForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("control"); // window/objectName; the window alone for itself
+        QTest::addColumn<QString>("name");
+        const std::pair<const char *, const char *> rows[] = {
+            { "frmStart", "Zorvik v2002.08.31" },
+            { "frmStart/txtN", "请输入连续梁的跨数：" },
+            { "frmStart/cmbFlag0", "请问最左端是固结吗：" },
+            { "frmStart/cmbFlagN", "请问最右端是固结吗：" },
+            { "frmStart/txtEI0", "EI0 =" },
+            { "frmStart/btnConfirm", "下一步>" },
+            { "frmInput", "输入参数" },
+            { "frmInput/cmbN", "第跨" },
+            { "frmInput/ListI", "跨编号" },
+            { "frmInput/ListEI", "EI(EI0)" },
+            { "frmInput/ListL", "L(m)" },
+            { "frmInput/ListC", "荷载类型" },
+            { "frmInput/ListQ", "集度q" },
+            { "frmInput/ListA", "位置a/L" },
+            { "frmSubInput", "输入参数" },
+            { "frmSubInput/txtEI", "EI = " },
+            { "frmSubInput/txtL", "L =" },
+            { "frmSubInput/txtQ", "P =" }, // a point load is shown
+            { "frmSubInput/txtPosA", "a/L =" },
+        };
+        for (const auto &[control, name] : rows)
+            QTest::newRow(control) << QString::fromUtf8(control) << QString::fromUtf8(name);
+    }
+    void controlsAreNamedForScreenReaders()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        const QString window = control.section('/', 0, 0);
+        std::unique_ptr<frmSubInput> dialog;
+        QWidget *w = nullptr;
+        if (window == QStringLiteral("frmStart")) {
+            w = OpenStart();
+        } else if (window == QStringLiteral("frmInput")) {
+            w = OpenTable(2, true, true);
+        } else {
+            SetBeam(false, false, { Point(6, 20, 0.25, 2) });
+            dialog = OpenDialog(1);
+            w = dialog.get();
+        }
+        QWidget *target
+            = control.contains('/') ? w->findChild<QWidget *>(control.section('/', 1)) : w;
+        QVERIFY(target);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), name);
+        if (auto *combo = qobject_cast<QComboBox *>(target)) {
+            QCOMPARE(reader->role(), QAccessible::ComboBox);
+            QCOMPARE(reader->text(QAccessible::Value), combo->currentText());
+        }
+    }
+
+    void aLoadBoxIsReadWithTheLoadShown()
+    {
+        SetBeam(false, false, { Point(6, 20, 0.25, 2) });
+        auto d = OpenDialog(1);
+        ClickOption(d->optQ);
+        QCOMPARE(QAccessible::queryAccessibleInterface(d->txtQ)->text(QAccessible::Name),
+            QStringLiteral("Q ="));
     }
 
     void theProgramEndsWhereItShould()

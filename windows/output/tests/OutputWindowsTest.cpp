@@ -5,6 +5,7 @@
 #include "windows/output/frmCompute.h"
 #include "windows/output/frmDrawM.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QPointer>
 #include <QtTest>
@@ -219,6 +220,41 @@ private slots:
         PressReturn(window->findChild<QPushButton *>(button));
         Settle();
         QCOMPARE(WhereNow(), follows);
+    }
+
+    void outputIsNamedForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("results window") << "frmCompute"
+                                        << "计算结果";
+        QTest::newRow("results list") << "frmCompute/List1"
+                                      << "各结点弯矩:(kNm,上部受拉为正)";
+        QTest::newRow("diagram window") << "frmDrawM"
+                                        << "弯矩图";
+        QTest::newRow("显示结果") << "frmDrawM/btnReturn"
+                                  << "显示结果";
+    }
+    void outputIsNamedForScreenReaders()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        frmDrawM *diagram = AfterCompute(false, false, { Uniform(2, 12), Uniform(4, 12) });
+        QWidget *window = control.startsWith(QStringLiteral("frmDrawM"))
+            ? static_cast<QWidget *>(diagram)
+            : frmCompute::Current();
+        QWidget *target = control.contains('/')
+            ? window->findChild<QWidget *>(control.section('/', 1))
+            : window;
+        QCOMPARE(QAccessible::queryAccessibleInterface(target)->text(QAccessible::Name), name);
+    }
+
+    // A reader cannot see the diagram: its description lists the moments.
+    void diagramDescribesTheNodeMoments()
+    {
+        frmDrawM *diagram = AfterCompute(false, false, { Uniform(2, 12), Uniform(4, 12) });
+        QCOMPARE(QAccessible::queryAccessibleInterface(diagram)->text(QAccessible::Description),
+            QStringLiteral("结点 1: 0\n结点 2: 18\n结点 3: 0"));
     }
 
     void shrinkingTheDiagramNeverHangs_data()

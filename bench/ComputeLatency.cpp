@@ -1,0 +1,97 @@
+// Time from "计算" in the span table to the moment diagram painted, in the
+// real windows, for a beam of mixed spans:
+//   compute_latency [SPANS [RUNS [WAIT_MS]]]
+// prints every run and the median, in milliseconds. The span table is shown
+// WAIT_MS before "计算" (200 by default): time for a screen reader to read it.
+#include "SampleBeam.h"
+#include "windows/common/Platform.h"
+#include "windows/input/frmInput.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace zorvik;
+
+namespace {
+
+// Ends the loop once a diagram window has painted (after its paint event).
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QEventLoop *loop)
+        : loop_(loop)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("frmDrawM"))
+            QTimer::singleShot(0, loop_, &QEventLoop::quit);
+        return false;
+    }
+
+private:
+    QEventLoop *loop_;
+};
+
+double OneRun(int spans, int waitMs)
+{
+    Beam.SpanCount = static_cast<std::int16_t>(spans);
+    Beam.EI0 = 1;
+    Beam.Flag0 = true;
+    Beam.FlagN = false;
+    auto *table = new frmInput(); // allocates the beam
+    bench::FillMixedSpans();
+    for (int k = 1; k <= spans; ++k)
+        table->RewriteRow(k);
+    table->show();
+    if (!QTest::qWaitForWindowExposed(table))
+        std::fprintf(stderr, "span table not exposed\n");
+    table->activateWindow();
+    QTest::qWait(waitMs);
+
+    QEventLoop loop;
+    PaintWatch watch(&loop);
+    qApp->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    table->Command1->click();
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit); // never wait for ever
+    loop.exec();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    qApp->removeEventFilter(&watch);
+
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    QTest::qWait(200);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    SetProgramEndHandler([] {}); // the runs close every window in turn
+    const int spans = argc > 1 ? std::atoi(argv[1]) : kMaxSpans;
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    const int waitMs = argc > 3 ? std::atoi(argv[3]) : 200;
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        times.push_back(OneRun(spans, waitMs));
+        std::printf("run %d: %.1f ms\n", r + 1, times.back());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("median: %.1f ms (%d spans, accessibility %s)\n", times[times.size() / 2], spans,
+        QAccessible::isActive() ? "active" : "inactive");
+    return 0;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# "计算" to the painted moment diagram at 1000 spans, under Xvfb, with Qt's
+# accessibility bridge on (as with a screen reader running: an AT-SPI bus,
+# a listener for the events a reader hears, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+# and off.
+#   bash bench/compute-latency.sh [SPANS [RUNS]]
+# With the bridge on, the listener reads the whole span table when it
+# appears, as a reader reviewing it does, before "计算" is pressed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+spans=${1:-1000} runs=${2:-5}
+
+bash scripts/bootstrap.sh python3-pyatspi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --parallel "$(nproc)" --target compute_latency
+
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- bash -c '
+  openbox >/dev/null 2>&1 &
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  sleep 1
+  /usr/bin/python3 bench/atspi-listener.py & listener=$!
+  sleep 2
+  echo "bridge on:"
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./build/bench/compute_latency "$1" "$2" 6000
+  kill $listener; wait $listener || true
+  echo "bridge off:"
+  QT_QPA_PLATFORM=xcb ./build/bench/compute_latency "$1" "$2"
+' _ "$spans" "$runs"
