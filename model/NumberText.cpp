@@ -75,24 +75,31 @@ std::string NumberForm(double x, bool leadingBlank, bool zeroBeforePoint)
         return sign + "0"; // -0 shows as 0 (the sign test above is false for -0)
     const Decimal d = ToDecimal(std::fabs(x), 15);
     const int exponent = d.pointPos - 1;
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // concatenated strings here.
     std::string body;
     if (exponent < kPlainMinExponent || exponent > kPlainMaxExponent) {
-        body = d.digits.substr(0, 1);
-        if (d.digits.size() > 1)
-            body += "." + d.digits.substr(1);
+        body.push_back(d.digits.front());
+        if (d.digits.size() > 1) {
+            body.push_back('.');
+            body.append(d.digits.begin() + 1, d.digits.end());
+        }
         const int absExp = std::abs(exponent);
         body += exponent < 0 ? "E-" : "E+";
         if (absExp < 10)
             body += '0';
         body += std::to_string(absExp);
     } else if (d.pointPos <= 0) {
-        body = (zeroBeforePoint ? "0." : ".")
-            + std::string(static_cast<std::size_t>(-d.pointPos), '0') + d.digits;
+        body = zeroBeforePoint ? "0." : ".";
+        body.append(static_cast<std::size_t>(-d.pointPos), '0');
+        body += d.digits;
     } else if (static_cast<std::size_t>(d.pointPos) >= d.digits.size()) {
-        body = d.digits + std::string(static_cast<std::size_t>(d.pointPos) - d.digits.size(), '0');
+        body = d.digits;
+        body.append(static_cast<std::size_t>(d.pointPos) - d.digits.size(), '0');
     } else {
-        body = d.digits.substr(0, static_cast<std::size_t>(d.pointPos)) + "."
-            + d.digits.substr(static_cast<std::size_t>(d.pointPos));
+        body.assign(d.digits, 0, static_cast<std::size_t>(d.pointPos));
+        body += '.';
+        body.append(d.digits, static_cast<std::size_t>(d.pointPos));
     }
     return sign + body;
 }

@@ -104,7 +104,9 @@ void frmDrawM::DrawM(DrawSurface &s)
     if (n < 1 || Beam.M.Count() != n + 1 || Beam.L.Count() != n)
         return;
 
-    const auto [xR, y0, lTotal] = FrameOf(s);
+    // Plain copies: lambdas below use them (clang 14 cannot capture bindings).
+    const DiagramFrame frame = FrameOf(s);
+    const double xR = frame.xR, y0 = frame.y0, lTotal = frame.lTotal;
     const double sx = (xR - 1000) / lTotal; // twips per metre
     const double dt = lStep / sx; // sampling step, metres
     // Too narrow a window (or a degenerate beam) gives no usable scale.

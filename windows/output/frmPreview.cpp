@@ -55,7 +55,9 @@ void frmPreview::ReDrawAll(DrawSurface &s)
     const int n = Beam.SpanCount;
     if (n < 1 || Beam.L.Count() != n)
         return;
-    const auto [xR, y0, lTotal] = FrameOf(s);
+    // Plain copies: lambdas below use them (clang 14 cannot capture bindings).
+    const DiagramFrame frame = FrameOf(s);
+    const double xR = frame.xR, y0 = frame.y0, lTotal = frame.lTotal;
     if (!(lTotal > 0) || !std::isfinite(lTotal))
         return;
     const double sx = (xR - 1000) / lTotal; // twips per metre
