@@ -16,6 +16,17 @@ Frame::Frame(const QString &caption, QWidget *parent)
 {
 }
 
+void Frame::SetCaptionColour(const QColor &colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
+QColor Frame::CaptionColour() const
+{
+    return captionColour_.isValid() ? captionColour_ : palette().color(QPalette::WindowText);
+}
+
 void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -33,7 +44,7 @@ void Frame::paintEvent(QPaintEvent *)
     painter.fillRect(
         QRect(kCaptionLeft - kCaptionGap, 0, width + 2 * kCaptionGap, metrics.height()),
         palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(CaptionColour());
     painter.drawText(kCaptionLeft, metrics.ascent(), title());
 }
 

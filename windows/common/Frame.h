@@ -11,8 +11,16 @@ class Frame : public QGroupBox {
 public:
     explicit Frame(const QString &caption, QWidget *parent = nullptr);
 
+    // The caption alone takes this colour; what the frame holds keeps its
+    // own palette, so the style's cached pictures of it are shared.
+    void SetCaptionColour(const QColor &colour);
+    QColor CaptionColour() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor captionColour_; // invalid: the palette's text colour
 };
 
 } // namespace zorvik

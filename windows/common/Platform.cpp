@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -106,19 +105,6 @@ void SetUpApplication(QApplication &app)
     ModuleCompute::SetErrorReporter([](const std::string &text) {
         ShowMessage(QApplication::activeWindow(), QString::fromStdString(text), MessageIcon::None);
     });
-}
-
-void SetCaptionColour(QGroupBox *frame, const QColor &colour)
-{
-    const QColor ordinary = frame->palette().color(QPalette::WindowText);
-    QPalette captionPalette = frame->palette();
-    captionPalette.setColor(QPalette::WindowText, colour);
-    frame->setPalette(captionPalette);
-    for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        QPalette p = child->palette();
-        p.setColor(QPalette::WindowText, ordinary);
-        child->setPalette(p);
-    }
 }
 
 QIcon ProgramIcon()

@@ -7,7 +7,6 @@
 #include <functional>
 
 class QApplication;
-class QGroupBox;
 class QWidget;
 
 namespace zorvik {
@@ -22,10 +21,6 @@ inline const QString kKaiFamily = QStringLiteral("楷体_GB2312");
 void InstallFontSubstitutions();
 QFont SongFont(double pointSize, bool bold = false);
 QFont KaiFont(double pointSize, bool italic = false);
-
-// A frame whose caption alone is coloured; what it holds keeps the ordinary
-// text colour.
-void SetCaptionColour(QGroupBox *frame, const QColor &colour);
 
 // The program icon of the windows: 32 x 32 pixels in 16 colours.
 QIcon ProgramIcon();

@@ -110,7 +110,7 @@ frmSubInput::frmSubInput(QWidget *parent)
     for (const auto &[w, place] : places)
         PlaceControl(w, place);
 
-    SetCaptionColour(Frame1, QColor(255, 0, 0));
+    Frame1->SetCaptionColour(QColor(255, 0, 0));
 
     NameAfterLabel(txtEI, Label3);
     NameAfterLabel(txtL, Label5);

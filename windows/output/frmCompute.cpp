@@ -59,7 +59,7 @@ frmCompute::frmCompute(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *> { Label1, btnNew, Command1, btnDrawM })
         w->setFont(SongFont(10.5));
     List1->setFont(SongFont(9));
-    SetCaptionColour(Frame1, QColor(0, 0, 255));
+    Frame1->SetCaptionColour(QColor(0, 0, 255));
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Base, listPalette.color(QPalette::ToolTipBase));
     listPalette.setColor(QPalette::Text, listPalette.color(QPalette::ToolTipText));

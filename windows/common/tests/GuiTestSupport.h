@@ -163,6 +163,22 @@ template <typename T> T *OnlyVisible()
     return qobject_cast<T *>(visible[0]);
 }
 
+// Whether a frame's caption shows in the colour: some of the caption's pixels
+// have its hue, clearly saturated (the text is antialiased, so lighter).
+inline bool CaptionIsDrawnIn(QWidget *frame, const QColor &colour)
+{
+    const QImage image = frame->grab().toImage();
+    const int captionHeight = frame->fontMetrics().height();
+    int near = 0;
+    for (int y = 0; y < captionHeight && y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int hueApart = std::abs(c.hsvHue() - colour.hsvHue());
+            near += c.hsvSaturation() > 100 && std::min(hueApart, 360 - hueApart) < 20;
+        }
+    return near > 10;
+}
+
 // Return, or the keypad's Enter, on a control.
 inline void PressReturn(QWidget *control, bool keypadEnter = false)
 {

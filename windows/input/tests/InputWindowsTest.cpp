@@ -499,7 +499,8 @@ private slots:
         QVERIFY(!fresh->txtQ->isVisible());
         QVERIFY(!fresh->lblPosA->isVisible());
         QCOMPARE(QApplication::focusWidget(), fresh->optQ);
-        QCOMPARE(fresh->Frame1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(fresh->Frame1->CaptionColour(), QColor(255, 0, 0));
+        QVERIFY(CaptionIsDrawnIn(fresh->Frame1, QColor(255, 0, 0)));
         QVERIFY(fresh->optP->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
         fresh.reset();
 

@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(results.geometry(), ToPixels({ 3840, 2370, 4380, 5205 }));
         QVERIFY(results.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(results.Frame1->title(), QStringLiteral("文字计算结果"));
-        QCOMPARE(results.Frame1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(results.Frame1->CaptionColour(), QColor(0, 0, 255));
+        QVERIFY(CaptionIsDrawnIn(results.Frame1, QColor(0, 0, 255)));
         QVERIFY(results.Label1->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
         QCOMPARE(QFontInfo(results.Frame1->font()).family(), QStringLiteral("AR PL UMing CN"));
         QCOMPARE(results.Frame1->font().pointSizeF(), 12.0);
