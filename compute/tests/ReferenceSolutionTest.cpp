@@ -1,6 +1,7 @@
 // Checks the node moments against an independent solution: the three-moment
 // (Clapeyron) equations in flexibilities, solved in long double.
 #include "TestBeams.h"
+#include "ThreeMomentReference.h"
 #include "compute/ModuleCompute.h"
 #include "model/Bounds.h"
 #include "model/NumberText.h"
@@ -17,72 +18,6 @@ using namespace zorvik;
 using namespace zorvik::testing;
 
 namespace {
-
-using Real = long double;
-
-// End rotations of a simply supported span under its load, times EI: sagging
-// loads turn the left end clockwise and the right end anticlockwise.
-struct LoadRotations {
-    Real left = 0, right = 0;
-};
-
-LoadRotations RotationsTimesEI(const SpanDef &s)
-{
-    const Real l = s.l, c = s.a * l, q = s.q;
-    if (s.loadType == kUniformLoad) // q over [0, c]
-        return { q * c * c * (2 * l - c) * (2 * l - c) / (24 * l),
-            q * c * c * (2 * l * l - c * c) / (24 * l) };
-    if (s.loadType == kPointLoad) { // P at c, b from the right support
-        const Real b = l - c;
-        return { q * c * b * (l + b) / (6 * l), q * c * b * (l + c) / (6 * l) };
-    }
-    return {};
-}
-
-// Support moments, top-fibre tension positive.
-std::vector<Real> ThreeMomentSolution(
-    bool flag0, bool flagN, const std::vector<SpanDef> &spans, Real ei0)
-{
-    const std::size_t n = spans.size(), nodes = n + 1;
-    std::vector<Real> f(n); // flexibility L/EI
-    std::vector<LoadRotations> rot(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const Real ei = ei0 * spans[k].ei;
-        f[k] = spans[k].l / ei;
-        const LoadRotations r = RotationsTimesEI(spans[k]);
-        rot[k] = { r.left / ei, r.right / ei };
-    }
-    // Tridiagonal rows: lo*h(j-1) + di*h(j) + up*h(j+1) = rhs.
-    std::vector<Real> lo(nodes), di(nodes), up(nodes), rhs(nodes);
-    for (std::size_t j = 0; j < nodes; ++j) {
-        if (j == 0) {
-            if (flag0) { // the left end does not turn
-                di[j] = 2 * f[0], up[j] = f[0], rhs[j] = 6 * rot[0].left;
-            } else {
-                di[j] = 1;
-            }
-        } else if (j == n) {
-            if (flagN) {
-                lo[j] = f[n - 1], di[j] = 2 * f[n - 1], rhs[j] = 6 * rot[n - 1].right;
-            } else {
-                di[j] = 1;
-            }
-        } else { // both spans turn alike over the support
-            lo[j] = f[j - 1], di[j] = 2 * (f[j - 1] + f[j]), up[j] = f[j];
-            rhs[j] = 6 * (rot[j].left + rot[j - 1].right);
-        }
-    }
-    for (std::size_t j = 1; j < nodes; ++j) {
-        const Real factor = lo[j] / di[j - 1];
-        di[j] -= factor * up[j - 1];
-        rhs[j] -= factor * rhs[j - 1];
-    }
-    std::vector<Real> h(nodes);
-    h[n] = rhs[n] / di[n];
-    for (std::size_t j = n; j-- > 0;)
-        h[j] = (rhs[j] - up[j] * h[j + 1]) / di[j];
-    return h;
-}
 
 // Every node moment within 1e-9 of the largest one (and a tiny floor where
 // all are zero) of the independent solution.
@@ -194,6 +129,29 @@ TEST_F(ReferenceTest, BeamsAcrossTheAcceptedRangeMatch)
         const int e = ends(random);
         const double ei0 = value(kEI0Bounds) * (pick(random) == 0 ? -1 : 1);
         ASSERT_NO_FATAL_FAILURE(ExpectMomentsMatchReference(e & 1, e & 2, spans, ei0));
+    }
+}
+
+// Found by the fuzz target: loads a hair's breadth from a support, where the
+// moments are tiny differences.
+TEST_F(ReferenceTest, LoadsNextToASupportMatch)
+{
+    const struct {
+        const char *name;
+        bool flag0, flagN;
+        double ei0;
+        std::vector<SpanDef> spans;
+    } cases[] = {
+        { "point load 1.6e-12 of the span from the right support, propped", true, false, 1e-6,
+            { Point(0.001, 2.368379892762347e-06, 0.99999999999842937, 1e-6) } },
+        { "point load next to the left support, fixed", true, true, 1,
+            { Point(6, 100, 1e-6), Unloaded(4) } },
+        { "uniform load ending next to the right support", false, true, 1,
+            { Uniform(5, 10, 1 - 1e-12), Point(3, 20, 1 - 1e-13) } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectMomentsMatchReference(c.flag0, c.flagN, c.spans, c.ei0);
     }
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+
+// An independent solution of a continuous beam, to check the displacement
+// method against: the three-moment (Clapeyron) equations in flexibilities,
+// solved in long double. It shares no code with ModuleCompute.
+#include "TestBeams.h"
+
+#include <cmath>
+#include <vector>
+
+namespace zorvik::testing {
+
+using Real = long double;
+
+// End rotations of a simply supported span under its load, times EI: sagging
+// loads turn the left end clockwise and the right end anticlockwise.
+struct LoadRotations {
+    Real left = 0, right = 0;
+};
+
+inline LoadRotations RotationsTimesEI(const SpanDef &s)
+{
+    // b from 1 - a, which is exact: l - a*l would cancel for a load next to
+    // the right support.
+    const Real l = s.l, c = s.a * l, b = (1 - Real(s.a)) * l, q = s.q;
+    if (s.loadType == kUniformLoad) // q over [0, c]
+        return { q * c * c * (2 * l - c) * (2 * l - c) / (24 * l),
+            q * c * c * (2 * l * l - c * c) / (24 * l) };
+    if (s.loadType == kPointLoad) // P at c, b from the right support
+        return { q * c * b * (l + b) / (6 * l), q * c * b * (l + c) / (6 * l) };
+    return {};
+}
+
+// Support moments, top-fibre tension positive.
+inline std::vector<Real> ThreeMomentSolution(
+    bool flag0, bool flagN, const std::vector<SpanDef> &spans, Real ei0)
+{
+    const std::size_t n = spans.size(), nodes = n + 1;
+    std::vector<Real> f(n); // flexibility L/EI
+    std::vector<LoadRotations> rot(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Real ei = ei0 * spans[k].ei;
+        f[k] = spans[k].l / ei;
+        const LoadRotations r = RotationsTimesEI(spans[k]);
+        rot[k] = { r.left / ei, r.right / ei };
+    }
+    // Tridiagonal rows: lo*h(j-1) + di*h(j) + up*h(j+1) = rhs.
+    std::vector<Real> lo(nodes), di(nodes), up(nodes), rhs(nodes);
+    for (std::size_t j = 0; j < nodes; ++j) {
+        if (j == 0) {
+            if (flag0) { // the left end does not turn
+                di[j] = 2 * f[0], up[j] = f[0], rhs[j] = 6 * rot[0].left;
+            } else {
+                di[j] = 1;
+            }
+        } else if (j == n) {
+            if (flagN) {
+                lo[j] = f[n - 1], di[j] = 2 * f[n - 1], rhs[j] = 6 * rot[n - 1].right;
+            } else {
+                di[j] = 1;
+            }
+        } else { // both spans turn alike over the support
+            lo[j] = f[j - 1], di[j] = 2 * (f[j - 1] + f[j]), up[j] = f[j];
+            rhs[j] = 6 * (rot[j].left + rot[j - 1].right);
+        }
+    }
+    for (std::size_t j = 1; j < nodes; ++j) {
+        const Real factor = lo[j] / di[j - 1];
+        di[j] -= factor * up[j - 1];
+        rhs[j] -= factor * rhs[j - 1];
+    }
+    std::vector<Real> h(nodes);
+    h[n] = rhs[n] / di[n];
+    for (std::size_t j = n; j-- > 0;)
+        h[j] = (rhs[j] - up[j] * h[j + 1]) / di[j];
+    return h;
+}
+
+} // namespace zorvik::testing
