@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build clang-format
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n libfontconfig-dev pkg-config
   fonts-arphic-uming fonts-arphic-ukai
   xvfb xauth openbox imagemagick xdotool x11-utils
   dpkg-dev file desktop-file-utils appstream lintian

@@ -75,6 +75,7 @@ QFont SongFont(double pointSize, bool bold)
     QFont font(kSongFamily);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -83,6 +84,7 @@ QFont KaiFont(double pointSize, bool italic)
     QFont font(kKaiFamily);
     font.setPointSizeF(pointSize);
     font.setItalic(italic);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -15,7 +15,9 @@ namespace zorvik {
 // QApplication exists.
 void SetUpApplication(QApplication &app);
 
-// "宋体" and "楷体_GB2312" resolve to Debian's AR PL UMing and UKai.
+// "宋体" and "楷体_GB2312" resolve to Debian's AR PL UMing and UKai. Both
+// hold every character the windows show, so no fallback fonts are looked up
+// (at start-up that costs milliseconds per font).
 inline const QString kSongFamily = QStringLiteral("宋体");
 inline const QString kKaiFamily = QStringLiteral("楷体_GB2312");
 void InstallFontSubstitutions();

@@ -39,14 +39,6 @@ void SetColour(QWidget *w, QPalette::ColorRole role, QColor colour)
     w->setPalette(p);
 }
 
-// The window's font (12 pt bold) at another size.
-void SetPointSize(QWidget *w, double points)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    w->setFont(f);
-}
-
 } // namespace
 
 frmStart::frmStart(QWidget *parent)
@@ -54,7 +46,11 @@ frmStart::frmStart(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmStart");
-    setFont(SongFont(12, true));
+    // Every control has a font size of its own; no control shows the window's
+    // 12 pt. They are created in 9 pt bold, the size most of them keep, and
+    // the window takes its own font last: no box lays out its text in a size
+    // it never shows, which would cost a font load at start-up.
+    setFont(SongFont(9, true));
 
     Label2 = new QLabel(QStringLiteral("Zorvik"), this);
     Label3 = new QLabel(QStringLiteral("请输入连续梁的跨数："), this);
@@ -105,10 +101,10 @@ frmStart::frmStart(QWidget *parent)
     SetColour(Label2, QPalette::WindowText, QColor(255, 0, 0));
     for (QWidget *w : std::initializer_list<QWidget *> {
              Label3, txtN, Label4, Label9, Label7, Label5, txtEI0, Label6 })
-        SetPointSize(w, 10.5);
+        w->setFont(SongFont(10.5, true));
     for (QWidget *w :
         std::initializer_list<QWidget *> { cmbFlag0, cmbFlagN, btnConfirm, Command2, Label1 })
-        SetPointSize(w, 9);
+        w->setFont(SongFont(9, true));
     SetColour(Label1, QPalette::WindowText, QColor(0, 0, 255));
 
     NameAfterLabel(txtN, Label3);
@@ -142,6 +138,7 @@ frmStart::frmStart(QWidget *parent)
     setTabOrder(cmbFlag0, cmbFlagN);
     setTabOrder(cmbFlagN, txtEI0);
     btnConfirm->setFocus();
+    setFont(SongFont(12, true)); // the window's own font, after its controls have theirs
     SetUpWindow(this, QStringLiteral("Zorvik v2002.08.31"), kWindow, Border::FixedSingle, true);
 }
 

@@ -1,9 +1,20 @@
 #include "GuiTestSupport.h"
+#include "TestBeams.h"
+#include "compute/ModuleCompute.h"
 #include "windows/common/PainterSurface.h"
 #include "windows/common/Twips.h"
+#include "windows/input/frmInput.h"
+#include "windows/input/frmStart.h"
+#include "windows/input/frmSubInput.h"
+#include "windows/output/frmCompute.h"
+#include "windows/output/frmDrawM.h"
 
+#include <QComboBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 
 using namespace zorvik;
@@ -14,6 +25,7 @@ class PlatformTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpTestApplication(); }
+    void cleanup() { ResetBeam(); }
 
     void fontsResolveToDebiansChineseFonts_data()
     {
@@ -48,6 +60,75 @@ private slots:
         QCOMPARE(driver.messages[0].text, QStringLiteral("EI不能等于零！"));
         QCOMPARE(driver.messages[0].buttonText, QStringLiteral("确定"));
         QCOMPARE(int(driver.messages[0].icon), expectedIcon);
+    }
+
+    // The program's fonts look up no fallback fonts: every character a window
+    // or a message shows must be in the substituted UMing or UKai.
+    void everyTextIsInItsFont_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window :
+            { "frmStart", "frmInput", "frmSubInput", "frmCompute", "frmDrawM", "messages" })
+            QTest::newRow(window) << window;
+    }
+    void everyTextIsInItsFont()
+    {
+        QFETCH(QString, window);
+        SetBeam(true, false, { Point(6, 20, 0.25, 2), Uniform(4, 10, 0.5) });
+        ModuleCompute::RunComputation();
+        std::vector<std::pair<QString, QFont>> texts;
+        std::unique_ptr<QWidget> w;
+        if (window == QStringLiteral("frmStart")) {
+            w = std::make_unique<frmStart>();
+        } else if (window == QStringLiteral("frmInput")) {
+            const std::vector spans { Point(6, 20, 0.25, 2), Uniform(4, 10, 0.5), Unloaded(3) };
+            SetBeam(true, false, spans);
+            auto *table = new frmInput(); // opens on an empty beam of as many spans
+            SetBeam(true, false, spans);
+            for (int k = 1; k <= 3; ++k)
+                table->RewriteRow(k);
+            w.reset(table);
+        } else if (window == QStringLiteral("frmSubInput")) {
+            Beam.CurrentI = 2;
+            w = std::make_unique<frmSubInput>();
+        } else if (window == QStringLiteral("frmCompute")) {
+            w = std::make_unique<frmCompute>();
+        } else if (window == QStringLiteral("frmDrawM")) {
+            w = std::make_unique<frmDrawM>();
+            texts.push_back({ QStringLiteral("-0123456789.kNmEI"), w->font() }); // drawn labels
+        } else {
+            for (const char *message : { "错误", "EI不能等于零！",
+                     "EI0的绝对值不能超过1000000000000！", "跨数必须大于零！", "跨数不能超过1000！",
+                     "请选择“是”或“否”！", "只有第1跨!", "请选择第1跨到第1000跨!", "第 12跨未定义!",
+                     "EI必须大于零!", "L必须大于零!", "荷载必须大于零!", "a必须在0-1之间!",
+                     "a不能小于1E-06!", "EI必须在1E-06到1000000之间!", "L必须在0.001到10000之间!",
+                     "荷载必须在1E-06到1000000之间!", "刚度矩阵不对称！", "确定" })
+                texts.push_back({ QString::fromUtf8(message), QApplication::font() });
+        }
+        if (w) {
+            for (QLabel *l : w->findChildren<QLabel *>())
+                texts.push_back({ l->text(), l->font() });
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                texts.push_back({ b->text(), b->font() });
+            for (QGroupBox *g : w->findChildren<QGroupBox *>())
+                texts.push_back({ g->title(), g->font() });
+            for (QLineEdit *e : w->findChildren<QLineEdit *>())
+                texts.push_back({ e->text(), e->font() });
+            for (QComboBox *c : w->findChildren<QComboBox *>())
+                for (int i = 0; i < c->count(); ++i)
+                    texts.push_back({ c->itemText(i), c->font() });
+            for (QListWidget *list : w->findChildren<QListWidget *>())
+                for (int i = 0; i < list->count(); ++i)
+                    texts.push_back({ list->item(i)->text(), list->font() });
+        }
+        QVERIFY(!texts.empty());
+        for (const auto &[text, font] : texts) {
+            const QFontMetrics metrics(font);
+            for (const char32_t c : text.toUcs4())
+                QVERIFY2(c == U' ' || metrics.inFontUcs4(c),
+                    qPrintable(QStringLiteral("%1 in \"%2\" (%3)")
+                                   .arg(QString::fromUcs4(&c, 1), text, QFontInfo(font).family())));
+        }
     }
 
     void twipsBecomePixels()

@@ -208,7 +208,14 @@ private slots:
         QVERIFY(start->Label2->font().italic());
         QCOMPARE(start->Label2->font().pointSizeF(), 14.25);
         QCOMPARE(start->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(start->Label3->font().pointSizeF(), 10.5);
+        // Every control's own font; the window's 12 pt bold shows in none.
+        QCOMPARE(start->font(), SongFont(12, true));
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 start->Label3, start->txtN, start->Label5, start->txtEI0, start->Label6 })
+            QCOMPARE(w->font(), SongFont(10.5, true));
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 start->cmbFlag0, start->cmbFlagN, start->btnConfirm, start->Label1 })
+            QCOMPARE(w->font(), SongFont(9, true));
         QCOMPARE(start->Label5->toolTip(), QStringLiteral("此值甚至可不填，它实际上是个相对值"));
         QCOMPARE(start->Command2->text(), QStringLiteral("退 出"));
         QVERIFY(!(start->windowFlags() & Qt::WindowMaximizeButtonHint));
