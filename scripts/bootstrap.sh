@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build clang-format
+  clang libclang-rt-14-dev llvm
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libfontconfig-dev pkg-config
   fonts-arphic-uming fonts-arphic-ukai
