@@ -4,6 +4,7 @@
 #include "windows/input/frmStart.h"
 #include "windows/output/frmCompute.h"
 #include "windows/output/frmDrawM.h"
+#include "windows/output/frmPreview.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -235,15 +236,19 @@ private slots:
                                         << "弯矩图";
         QTest::newRow("显示结果") << "frmDrawM/btnReturn"
                                   << "显示结果";
+        QTest::newRow("preview window") << "frmPreview"
+                                        << "预览";
     }
     void outputIsNamedForScreenReaders()
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
         frmDrawM *diagram = AfterCompute(false, false, { Uniform(2, 12), Uniform(4, 12) });
+        frmPreview preview;
         QWidget *window = control.startsWith(QStringLiteral("frmDrawM"))
             ? static_cast<QWidget *>(diagram)
-            : frmCompute::Current();
+            : control == QStringLiteral("frmPreview") ? static_cast<QWidget *>(&preview)
+                                                      : frmCompute::Current();
         QWidget *target = control.contains('/')
             ? window->findChild<QWidget *>(control.section('/', 1))
             : window;
