@@ -51,19 +51,20 @@ void TakeSofterSides(Array1<double> &M, const Array1<double> &LineI, const Array
     const Array1<double> &MFRight)
 {
     const int n = LineI.Count();
-    std::vector<double> left(static_cast<std::size_t>(n) + 1);
-    double largest = std::fmax(std::fabs(M(1)), std::fabs(M(n + 1)));
-    for (int k = 2; k <= n; ++k) {
-        // The right end of span k-1, top-fibre tension positive.
-        left[k] = MFRight(k - 1) + (2 * LineI(k - 1) * Theta(k - 1) + 4 * LineI(k - 1) * Theta(k));
-        const bool leftSofter = std::fabs(LineI(k - 1)) < std::fabs(LineI(k));
-        largest = std::fmax(largest, std::fabs(leftSofter ? left[k] : M(k)));
+    // Every node's moment from its softer side; M holds the right side.
+    std::vector<double> softer(static_cast<std::size_t>(n) + 2);
+    double largest = 0;
+    for (int k = 1; k <= n + 1; ++k) {
+        softer[k] = M(k);
+        if (k >= 2 && k <= n && std::fabs(LineI(k - 1)) < std::fabs(LineI(k)))
+            // The right end of span k-1, top-fibre tension positive.
+            softer[k]
+                = MFRight(k - 1) + (2 * LineI(k - 1) * Theta(k - 1) + 4 * LineI(k - 1) * Theta(k));
+        largest = std::fmax(largest, std::fabs(softer[k]));
     }
-    for (int k = 2; k <= n; ++k) {
-        const bool leftSofter = std::fabs(LineI(k - 1)) < std::fabs(LineI(k));
-        if (leftSofter && !(std::fabs(left[k] - M(k)) <= kAgreement * largest))
-            M(k) = left[k];
-    }
+    for (int k = 2; k <= n; ++k)
+        if (!(std::fabs(softer[k] - M(k)) <= kAgreement * largest))
+            M(k) = softer[k];
 }
 
 } // namespace

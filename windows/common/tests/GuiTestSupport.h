@@ -179,6 +179,13 @@ inline bool CaptionIsDrawnIn(QWidget *frame, const QColor &colour)
     return near > 10;
 }
 
+// A control named by a path: "frmStart/txtN" is txtN in the window, and a
+// path without a slash is the window itself.
+inline QWidget *ControlAt(QWidget *window, const QString &path)
+{
+    return path.contains('/') ? window->findChild<QWidget *>(path.section('/', 1)) : window;
+}
+
 // Return, or the keypad's Enter, on a control.
 inline void PressReturn(QWidget *control, bool keypadEnter = false)
 {

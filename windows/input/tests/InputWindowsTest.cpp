@@ -801,7 +801,7 @@ private slots:
         QWidget *w = window == QStringLiteral("frmStart") ? static_cast<QWidget *>(OpenStart())
                                                           : OpenTable(2, true, true);
         QVERIFY(w);
-        PressReturn(w->findChild<QWidget *>(control.section('/', 1)), keypadEnter);
+        PressReturn(ControlAt(w, control), keypadEnter);
         Settle();
         QCOMPARE(WhereNow(), follows);
     }
@@ -811,10 +811,10 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("keypadEnter");
         QTest::addColumn<int>("result"); // -1: still open
-        QTest::newRow("确定, Return") << "Command1" << false << int(QDialog::Accepted);
-        QTest::newRow("取消, Enter") << "Command2" << true << int(QDialog::Rejected);
-        QTest::newRow("an option") << "optQ" << false << -1;
-        QTest::newRow("a text box") << "txtL" << true << -1;
+        QTest::newRow("确定, Return") << "frmSubInput/Command1" << false << int(QDialog::Accepted);
+        QTest::newRow("取消, Enter") << "frmSubInput/Command2" << true << int(QDialog::Rejected);
+        QTest::newRow("an option") << "frmSubInput/optQ" << false << -1;
+        QTest::newRow("a text box") << "frmSubInput/txtL" << true << -1;
         QTest::newRow("返回 in the preview") << "frmPreview/Command1" << false << 0;
     }
     void returnAndEnterInTheDialogs()
@@ -830,7 +830,7 @@ private slots:
         } else {
             d = OpenDialog(1);
         }
-        PressReturn(d->findChild<QWidget *>(control.section('/', -1)), keypadEnter);
+        PressReturn(ControlAt(d.get(), control), keypadEnter);
         QCOMPARE(d->isVisible(), result == -1);
         if (result != -1)
             QCOMPARE(d->result(), result);
@@ -1061,8 +1061,7 @@ private slots:
             dialog = OpenDialog(1);
             w = dialog.get();
         }
-        QWidget *target
-            = control.contains('/') ? w->findChild<QWidget *>(control.section('/', 1)) : w;
+        QWidget *target = ControlAt(w, control);
         QVERIFY(target);
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(target);
         QVERIFY(reader);

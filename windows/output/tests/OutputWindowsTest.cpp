@@ -249,9 +249,7 @@ private slots:
             ? static_cast<QWidget *>(diagram)
             : control == QStringLiteral("frmPreview") ? static_cast<QWidget *>(&preview)
                                                       : frmCompute::Current();
-        QWidget *target = control.contains('/')
-            ? window->findChild<QWidget *>(control.section('/', 1))
-            : window;
+        QWidget *target = ControlAt(window, control);
         QCOMPARE(QAccessible::queryAccessibleInterface(target)->text(QAccessible::Name), name);
     }
 
