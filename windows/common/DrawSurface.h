@@ -19,6 +19,8 @@ public:
 
     virtual double ScaleWidth() const = 0; // twips
     virtual double ScaleHeight() const = 0;
+    // The height of a line of text in the window's font, twips.
+    virtual double TextHeight() const = 0;
 
     // Clears the area and puts the text position back to 0, 0.
     virtual void Clear() = 0;

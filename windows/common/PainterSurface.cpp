@@ -50,6 +50,7 @@ PainterSurface::PainterSurface(
     , background_(background)
     , foreground_(foreground)
     , ascent_(QFontMetricsF(font, device).ascent())
+    , lineHeight_(QFontMetricsF(font, device).height())
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -65,6 +66,11 @@ double PainterSurface::ScaleWidth() const
 double PainterSurface::ScaleHeight() const
 {
     return device_->height() * kTwipsPerPixel;
+}
+
+double PainterSurface::TextHeight() const
+{
+    return lineHeight_ * kTwipsPerPixel;
 }
 
 double PainterSurface::DrawableLimit() const
@@ -120,12 +126,10 @@ void PainterSurface::Print(const std::string &text)
     if (!(std::fabs(CurrentX) < limit && std::fabs(CurrentY) < limit))
         return;
     // Text keeps its point size: drawn in pixels, only its place is in twips.
-    const QFontMetricsF metrics(painter_.font(), device_);
     painter_.save();
     painter_.resetTransform();
     painter_.setPen(QPen(foreground_)); // not cosmetic: Line() sets its own again
-    painter_.drawText(
-        QPointF(CurrentX / kTwipsPerPixel, CurrentY / kTwipsPerPixel + metrics.ascent()),
+    painter_.drawText(QPointF(CurrentX / kTwipsPerPixel, CurrentY / kTwipsPerPixel + ascent_),
         QString::fromStdString(text));
     painter_.restore();
 }

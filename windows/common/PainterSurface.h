@@ -18,6 +18,7 @@ public:
 
     double ScaleWidth() const override;
     double ScaleHeight() const override;
+    double TextHeight() const override;
     void Clear() override;
     void Line(float x1, float y1, float x2, float y2, std::optional<Rgb> color = {}) override;
     void Box(float x1, float y1, float x2, float y2, Rgb color) override;
@@ -33,6 +34,7 @@ private:
     QColor background_;
     QColor foreground_;
     double ascent_; // pixels
+    double lineHeight_; // pixels
 };
 
 } // namespace zorvik

@@ -15,9 +15,22 @@ DiagramFrame FrameOf(const DrawSurface &surface)
         std::nearbyint(surface.ScaleHeight() / 2 - 200), lTotal };
 }
 
+TwipsRect RectOf(const Place &p)
+{
+    return { double(p.x), double(p.y), double(p.x + p.w), double(p.y + p.h) };
+}
+
+TwipsRect BarPixels(const DiagramFrame &frame)
+{
+    const auto pixelStart
+        = [](double twips) { return std::floor(twips / kTwipsPerPixel) * kTwipsPerPixel; };
+    return { pixelStart(1000), pixelStart(frame.y0), pixelStart(frame.xR) + kTwipsPerPixel,
+        pixelStart(frame.y0 + 15) + kTwipsPerPixel };
+}
+
 float CentredX(double x, const std::string &text)
 {
-    return static_cast<float>(x - static_cast<double>(text.size()) * 100 / 2);
+    return static_cast<float>(x - static_cast<double>(text.size()) * kCharWidth / 2);
 }
 
 } // namespace zorvik

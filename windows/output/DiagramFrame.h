@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/common/DrawSurface.h"
+#include "windows/common/Twips.h"
 
 #include <string>
 
@@ -14,12 +15,34 @@ struct DiagramFrame {
     double lTotal; // m
 };
 
+// A rectangle in twips; left and top inside, right and bottom just outside.
+struct TwipsRect {
+    double left, top, right, bottom;
+
+    bool Intersects(const TwipsRect &other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    bool Contains(const TwipsRect &other) const
+    {
+        return left <= other.left && other.right <= right && top <= other.top
+            && other.bottom <= bottom;
+    }
+};
+
+TwipsRect RectOf(const Place &place);
+
+// The pixels the beam's 15-twip bar from x = 1000 to xR covers: labels keep
+// clear of them.
+TwipsRect BarPixels(const DiagramFrame &frame);
+
 // From the surface's current size and the beam model's span lengths. Whole
 // twips, ties to even.
 DiagramFrame FrameOf(const DrawSurface &surface);
 
-// Labels are centred on x by their length, taking every character as 100
-// twips wide.
+// Labels are centred on x by their length, taking every character as this
+// wide.
+inline constexpr double kCharWidth = 100; // twips
 float CentredX(double x, const std::string &text);
 
 } // namespace zorvik

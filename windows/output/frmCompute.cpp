@@ -4,6 +4,7 @@
 #include "compute/ModuleCompute.h"
 #include "frmDrawM.h"
 #include "model/Beam.h"
+#include "windows/common/Clipboard.h"
 #include "windows/common/Frame.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
@@ -36,7 +37,7 @@ frmCompute::frmCompute(QWidget *parent)
     current_ = this;
 
     Frame1 = new Frame(QStringLiteral("文字计算结果"), this);
-    Label1 = new QLabel(QStringLiteral("各结点弯矩:(kNm,上部受拉为正)"), Frame1);
+    Label1 = new QLabel(kNodeMomentsHeading, Frame1);
     List1 = new QListWidget(Frame1);
     btnNew = new QPushButton(QStringLiteral("重新计算"), Frame1);
     Command1 = new QPushButton(QStringLiteral("退 出"), Frame1);
@@ -66,6 +67,8 @@ frmCompute::frmCompute(QWidget *parent)
     List1->setPalette(listPalette);
 
     List1->setAccessibleName(Label1->text());
+    // The whole list, whichever row is selected.
+    AddCopyCommand(List1, [] { CopyText(NodeMomentsAsText()); });
 
     connect(btnNew, &QPushButton::clicked, this, &frmCompute::btnNewClick);
     connect(Command1, &QPushButton::clicked, this, &frmCompute::Command1Click);

@@ -1,15 +1,19 @@
 #include "frmDrawM.h"
 
 #include "DiagramFrame.h"
+#include "LabelLayout.h"
 #include "NodeMoments.h"
+#include "SpanMoments.h"
 #include "frmCompute.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
+#include "windows/common/Clipboard.h"
 #include "windows/common/PainterSurface.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 
 #include <QPaintEvent>
+#include <QPainter>
 #include <cmath>
 
 namespace zorvik {
@@ -20,12 +24,23 @@ constexpr Place kWindow { 1260, 2010, 9495, 5940 };
 constexpr Place kLabel1 { 360, 240, 3255, 255 };
 constexpr Place kBtnReturn { 6960, 5160, 915, 435 };
 constexpr Place kCommand2 { 8040, 5160, 975, 435 };
+// The smallest client area: the title shows whole, and the band of 2000
+// twips either side of the axis stays clear of the title above it and of the
+// buttons below it.
+constexpr int kMinimumWidth = 3975, kMinimumHeight = 5400; // twips
 
 constexpr Rgb kAxisColour { 0, 0, 0 };
 constexpr Rgb kDiagramColour { 50, 50, 255 };
 
+constexpr double kBand = 2000; // twips from the axis to the largest moment drawn
+constexpr double kPixel = kTwipsPerPixel;
+// A uniform load's curve gets at least this many steps, so that it reads as
+// a curve at any width; where the 100-twip step gives it fewer, it is
+// sampled finer, down to a step of one pixel. Its hatching keeps the step.
+constexpr int kMinCurveSteps = 16;
+
 // A safety bound on any sampling loop; a drawable window needs far fewer
-// (one line per 100 twips of beam).
+// (one line per 100 twips of beam, or per pixel on a short curve).
 constexpr int kMaxSamples = 100000;
 
 std::string MomentLabel(double m)
@@ -33,14 +48,31 @@ std::string MomentLabel(double m)
     return PatternText(m, "#####0.00000") + "kNm";
 }
 
-// A span whose load stands at a = 0 (a uniform load chosen in the span
-// dialog and then cancelled) carries nothing: draw it as unloaded.
-std::int16_t DrawnLoadType(int k)
+// The buttons keep their distance from the window's bottom-right corner.
+Place AtCorner(const Place &p, double width, double height)
 {
-    const std::int16_t type = Beam.LoadType(k);
-    if ((type == kUniformLoad || type == kPointLoad) && !(Beam.PosA(k) > 0))
-        return kNoLoad;
-    return type;
+    return { p.x + static_cast<int>(width) - kWindow.w, p.y + static_cast<int>(height) - kWindow.h,
+        p.w, p.h };
+}
+
+// Visits z = from, from + step, ... while z <= to, and `extra` (if any) in
+// its order among them.
+template <typename Visit>
+void ForEachSample(double from, double to, double step, std::optional<double> extra, Visit visit)
+{
+    bool extraDue = extra.has_value();
+    const double zExtra = extra.value_or(0);
+    int samples = 0;
+    for (double z = from; z <= to && samples < kMaxSamples; z += step, ++samples) {
+        if (extraDue && zExtra <= z) {
+            if (zExtra < z)
+                visit(zExtra);
+            extraDue = false;
+        }
+        visit(z);
+    }
+    if (extraDue && zExtra <= to)
+        visit(zExtra);
 }
 
 } // namespace
@@ -63,6 +95,7 @@ frmDrawM::frmDrawM(QWidget *parent)
 
     connect(btnReturn, &QPushButton::clicked, this, &frmDrawM::btnReturnClick);
     connect(Command2, &QPushButton::clicked, this, &frmDrawM::Command2Click);
+    AddCopyCommand(this, [this] { CopyToClipboard(); });
 
     // A reader cannot see the diagram: it hears the node moments as listed.
     setAccessibleDescription(NodeMomentLines().join(QLatin1Char('\n')));
@@ -71,6 +104,7 @@ frmDrawM::frmDrawM(QWidget *parent)
     btnReturn->setFocus();
     setAutoFillBackground(false);
     SetUpWindow(this, QStringLiteral("弯矩图"), kWindow, Border::Sizable, true);
+    setMinimumSize(TwipsToPixels(kMinimumWidth), TwipsToPixels(kMinimumHeight));
 }
 
 void frmDrawM::paintEvent(QPaintEvent *)
@@ -79,6 +113,13 @@ void frmDrawM::paintEvent(QPaintEvent *)
         this, font(), palette().color(QPalette::Window), palette().color(QPalette::WindowText));
     surface.Clear();
     DrawM(surface);
+}
+
+void frmDrawM::resizeEvent(QResizeEvent *)
+{
+    const double width = this->width() * kTwipsPerPixel, height = this->height() * kTwipsPerPixel;
+    PlaceControl(btnReturn, AtCorner(kBtnReturn, width, height));
+    PlaceControl(Command2, AtCorner(kCommand2, width, height));
 }
 
 void frmDrawM::btnReturnClick()
@@ -97,6 +138,28 @@ void frmDrawM::Command2Click()
     EndProgram();
 }
 
+QImage frmDrawM::Picture()
+{
+    QImage image(size(), QImage::Format_RGB32);
+    // The image's resolution is the window's, so the text keeps its size.
+    image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    image.fill(palette().color(QPalette::Window));
+    {
+        QPainter painter(&image);
+        Label1->render(&painter, Label1->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    PainterSurface surface(
+        &image, font(), palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+    DrawM(surface);
+    return image;
+}
+
+void frmDrawM::CopyToClipboard()
+{
+    CopyPictureAndText(Picture(), NodeMomentsAsText());
+}
+
 void frmDrawM::DrawM(DrawSurface &s)
 {
     lStep = 100;
@@ -113,29 +176,14 @@ void frmDrawM::DrawM(DrawSurface &s)
     if (!(sx > 0) || !std::isfinite(sx) || !(dt > 0) || !std::isfinite(dt))
         return;
 
-    // Vertical scale: the largest node moment, or a larger sagging moment in a span.
-    double mMax = 0;
-    for (int k = 1; k <= n + 1; ++k)
-        if (mMax < std::fabs(Beam.M(k)))
-            mMax = std::fabs(Beam.M(k));
-    for (int k = 1; k <= n; ++k) {
-        const double l = Beam.L(k), a = Beam.PosA(k), q = Beam.Q(k);
-        const double mAverage = (Beam.M(k) + Beam.M(k + 1)) / 2;
-        double mc = 0;
-        if (DrawnLoadType(k) == kUniformLoad)
-            mc = mAverage - q * a * a * l * l / 8;
-        else if (DrawnLoadType(k) == kPointLoad)
-            mc = mAverage - q * l * (1 - a) * a;
-        if (mMax < mc)
-            mMax = mc;
-    }
-    // The vertical scale puts Mmax 2000 twips from the axis, or is 2000 twips
-    // per kNm when Mmax = 0. Divided by Mmax first, a tiny Mmax does not
-    // overflow the scale.
+    // Vertical scale: the largest magnitude drawn, sagging included, lies on
+    // the band's edge; 2000 twips per kNm when there is none. Divided by Mmax
+    // first, a tiny Mmax does not overflow the scale.
+    const double mMax = LargestDrawnMoment();
     const bool scaled = mMax > 0 && std::isfinite(mMax);
     const auto X = [&](double metres) { return static_cast<float>(1000 + metres * sx); };
     const auto Y = [&](double moment) {
-        return static_cast<float>(y0 - (scaled ? moment / mMax : moment) * 2000);
+        return static_cast<float>(y0 - (scaled ? moment / mMax : moment) * kBand);
     };
     const auto line = [&](double x1, double m1, double x2, double m2) {
         s.Line(X(x1), Y(m1), X(x2), Y(m2), kDiagramColour);
@@ -143,78 +191,108 @@ void frmDrawM::DrawM(DrawSurface &s)
     const auto hatchLine = [&](double x, double m) {
         s.Line(X(x), Y(m), X(x), static_cast<float>(y0), kDiagramColour);
     };
-    // Hatching from z = from while z <= to, one line per sampling step.
+    // Hatching of a straight stretch, one line per sampling step.
     const auto hatch = [&](double xs, double from, double to, auto momentAt) {
-        int samples = 0;
-        for (double z = from; z <= to && samples < kMaxSamples; z += dt, ++samples)
-            hatchLine(xs + z, momentAt(z));
+        ForEachSample(
+            from, to, dt, std::nullopt, [&](double z) { hatchLine(xs + z, momentAt(z)); });
     };
-    const auto writeNodeLabel = [&](double m, double x) {
-        const std::string text = MomentLabel(m);
-        s.CurrentY = m > 0 ? Y(m) - 180 : Y(m) + 30;
-        s.CurrentX = CentredX(x, text);
-        s.Print(text);
+
+    // The labels: a node's above its point when hogging, below it otherwise;
+    // a span's below its point. One that would touch the axis goes just below
+    // it, where a zero moment is labelled.
+    LabelLayout labels({ 0, 0, s.ScaleWidth(), s.ScaleHeight() }, s.TextHeight());
+    labels.AddObstacle(RectOf(kLabel1));
+    for (const Place &button : { kBtnReturn, kCommand2 })
+        labels.AddObstacle(RectOf(AtCorner(button, s.ScaleWidth(), s.ScaleHeight())));
+    const TwipsRect bar = BarPixels(frame);
+    labels.AddObstacle(bar);
+    const auto addLabel = [&](double m, float x, float y) {
+        std::string text = MomentLabel(m);
+        const LabelLayout::Place place { CentredX(x, text), y };
+        std::vector<LabelLayout::Place> places { place };
+        if (labels.Bounds(text, place).Intersects(bar))
+            places.push_back({ place.x, static_cast<float>(y0 + 30) });
+        return labels.Add(std::move(text), std::fabs(m), std::move(places));
     };
-    const auto writeSpanLabel = [&](double m, double x) {
-        const std::string text = MomentLabel(m);
-        s.CurrentY = Y(m) + 300;
-        s.CurrentX = CentredX(x, text);
-        s.Print(text);
+    const auto addNodeLabel
+        = [&](double m, float x) { return addLabel(m, x, m > 0 ? Y(m) - 180 : Y(m) + 30); };
+    constexpr std::size_t kNone = std::size_t(-1);
+    std::vector<std::size_t> nodeLabel(std::size_t(n) + 2), spanLabel(std::size_t(n) + 1, kNone);
+    double xs = 0;
+    for (int k = 1; k <= n; ++k) {
+        nodeLabel[k] = addNodeLabel(Beam.M(k), X(xs));
+        const SpanMoments span = SpanMomentsOf(k);
+        if (const auto m = span.LabelValue())
+            spanLabel[k] = addLabel(*m, X(xs + span.LabelZ()), Y(*m) + 300);
+        xs += Beam.L(k);
+    }
+    nodeLabel[n + 1] = addNodeLabel(Beam.M(n + 1), static_cast<float>(xR));
+    labels.Solve();
+    const auto print = [&](std::size_t i) {
+        if (i == kNone || !labels[i].placed)
+            return;
+        s.CurrentX = static_cast<float>(labels[i].at.x);
+        s.CurrentY = static_cast<float>(labels[i].at.y);
+        s.Print(labels[i].text);
     };
 
     s.Box(1000, static_cast<float>(y0), static_cast<float>(xR), static_cast<float>(y0 + 15),
         kAxisColour);
 
-    double xs = 0;
+    xs = 0;
     for (int k = 1; k <= n; ++k) {
-        const double l = Beam.L(k), a = Beam.PosA(k), q = Beam.Q(k);
-        const double mLeft = Beam.M(k), mRight = Beam.M(k + 1);
-        writeNodeLabel(mLeft, X(xs));
-
-        switch (DrawnLoadType(k)) {
+        const SpanMoments span = SpanMomentsOf(k);
+        const double l = span.l, a = span.a, loaded = a * l;
+        print(nodeLabel[k]);
+        print(spanLabel[k]);
+        switch (span.loadType) {
         case kUniformLoad: {
-            // Moment at the end of the load and in the middle of the loaded stretch.
-            const double mq = mLeft + a * (mRight - mLeft) - q * a * a * (1 - a) * l * l / 2;
-            const double mh = (mLeft + mq) / 2 - q * a * a * l * l / 8;
-            writeSpanLabel(mh, X(xs + a * l / 2));
-            double zPrevious = 0, mPrevious = mLeft;
-            int samples = 0;
-            for (double z = 0; z <= a * l && samples < kMaxSamples; z += dt, ++samples) {
-                const double mz = mLeft + z * (mq - mLeft) / (a * l) - q * z * (a * l - z) / 2;
+            // The curve, each point hatched down to the axis. With too few
+            // steps of dt on it, the curve is sampled finer and through its
+            // peak, and hatched at dt and at the peak.
+            double zPrevious = 0, mPrevious = span.mLeft;
+            const auto curveTo = [&](double z, bool hatched) {
+                const double mz = span.Before(z);
                 line(xs + zPrevious, mPrevious, xs + z, mz);
-                hatchLine(xs + z, mz);
+                if (hatched)
+                    hatchLine(xs + z, mz);
                 zPrevious = z;
                 mPrevious = mz;
+            };
+            if (loaded / dt >= kMinCurveSteps) {
+                ForEachSample(0, loaded, dt, std::nullopt, [&](double z) { curveTo(z, true); });
+            } else {
+                const double step = std::min(dt, std::max(loaded / kMinCurveSteps, kPixel / sx));
+                const std::optional<double> peak = span.PeakZ();
+                ForEachSample(0, loaded, step, peak, [&](double z) { curveTo(z, false); });
+                hatch(xs, 0, loaded, [&](double z) { return span.Before(z); });
+                if (peak)
+                    hatchLine(xs + *peak, span.Before(*peak));
             }
-            line(xs + zPrevious, mPrevious, xs + a * l, mq);
+            line(xs + zPrevious, mPrevious, xs + loaded, span.mLoadEnd);
             if (a < 1) {
-                line(xs + l, mRight, xs + a * l, mq);
-                hatch(xs, a * l, l,
-                    [&](double z) { return mq + (mRight - mq) * (z - a * l) / (l * (1 - a)); });
+                line(xs + l, span.mRight, xs + loaded, span.mLoadEnd);
+                hatch(xs, loaded, l, [&](double z) { return span.After(z); });
             }
             break;
         }
-        case kPointLoad: {
-            const double mp = mLeft + (mRight - mLeft) * a - q * l * a * (1 - a); // under the load
-            writeSpanLabel(mp, X(xs + a * l));
-            line(xs, mLeft, xs + a * l, mp);
-            hatch(xs, 0, a * l, [&](double z) { return mLeft + (mp - mLeft) * z / (l * a); });
+        case kPointLoad:
+            line(xs, span.mLeft, xs + loaded, span.mLoadEnd);
+            hatch(xs, 0, loaded, [&](double z) { return span.Before(z); });
             if (a < 1) {
-                line(xs + l, mRight, xs + a * l, mp);
-                hatch(xs, a * l, l,
-                    [&](double z) { return mp + (mRight - mp) * (z - a * l) / (l * (1 - a)); });
+                line(xs + l, span.mRight, xs + loaded, span.mLoadEnd);
+                hatch(xs, loaded, l, [&](double z) { return span.After(z); });
             }
             break;
-        }
         default:
-            line(xs, mLeft, xs + l, mRight);
-            hatch(xs, 0, l, [&](double z) { return mLeft + z * (mRight - mLeft) / l; });
+            line(xs, span.mLeft, xs + l, span.mRight);
+            hatch(xs, 0, l, [&](double z) { return span.Before(z); });
             break;
         }
         xs += l;
     }
 
-    writeNodeLabel(Beam.M(n + 1), xR);
+    print(nodeLabel[n + 1]);
     s.Line(static_cast<float>(xR), static_cast<float>(y0), static_cast<float>(xR), Y(Beam.M(n + 1)),
         kDiagramColour);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -19,6 +20,8 @@ public:
     explicit frmDrawM(QWidget *parent = nullptr);
 
     void DrawM(DrawSurface &surface);
+    // The diagram with its title at the window's current size, as copied.
+    QImage Picture();
 
     QLabel *Label1;
     QPushButton *btnReturn;
@@ -26,10 +29,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void btnReturnClick();
     void Command2Click();
+    void CopyToClipboard();
 
     std::int32_t lStep = 100; // sampling step of the curves, twips
 };

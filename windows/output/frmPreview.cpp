@@ -1,6 +1,7 @@
 #include "frmPreview.h"
 
 #include "DiagramFrame.h"
+#include "LabelLayout.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
 #include "windows/common/PainterSurface.h"
@@ -67,22 +68,43 @@ void frmPreview::ReDrawAll(DrawSurface &s)
         s.Line(f(x), f(y0 + 400), f(x), f(y0 + 600));
         s.Line(f(x - 30), f(y0 + 530), f(x + 30), f(y0 + 470));
     };
-    const auto write = [&](const std::string &text, double xm, double y) {
-        s.CurrentX = CentredX(xm, text);
-        s.CurrentY = f(y);
-        s.Print(text);
+
+    // Each span's rigidity under the bar and its length above the dimension
+    // line; where they crowd, the longer spans keep theirs.
+    LabelLayout labels({ 0, 0, s.ScaleWidth(), s.ScaleHeight() }, s.TextHeight());
+    labels.AddObstacle(RectOf(kCommand1));
+    labels.AddObstacle(BarPixels(frame));
+    const auto addLabel = [&](std::string text, double xm, double y, double priority) {
+        const float left = CentredX(xm, text);
+        return labels.Add(std::move(text), priority, { { left, f(y) } });
+    };
+    std::vector<std::size_t> rigidityLabel(std::size_t(n) + 1), lengthLabel(std::size_t(n) + 1);
+    double xs = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double xm = X(xs) + Beam.L(k) * sx / 2;
+        rigidityLabel[k] = addLabel(
+            Beam.EI(k) == 1 ? std::string("EI") : PatternText(Beam.EI(k), "#0.##") + "EI", xm,
+            y0 + 30, Beam.L(k));
+        lengthLabel[k] = addLabel(PatternText(Beam.L(k), "##0.00") + "M", xm, y0 + 320, Beam.L(k));
+        xs += Beam.L(k);
+    }
+    labels.Solve();
+    const auto print = [&](std::size_t i) {
+        if (!labels[i].placed)
+            return;
+        s.CurrentX = f(labels[i].at.x);
+        s.CurrentY = f(labels[i].at.y);
+        s.Print(labels[i].text);
     };
 
     s.Box(1000, f(y0), f(xR), f(y0 + 15), kBarColour);
     s.Line(1000, f(y0 + 500), f(xR), f(y0 + 500));
     tick(1000);
-    double xs = 0;
+    xs = 0;
     for (int k = 1; k <= n; ++k) {
-        const double xm = X(xs) + Beam.L(k) * sx / 2;
-        write(Beam.EI(k) == 1 ? std::string("EI") : PatternText(Beam.EI(k), "#0.##") + "EI", xm,
-            y0 + 30);
+        print(rigidityLabel[k]);
         tick(X(xs + Beam.L(k)));
-        write(PatternText(Beam.L(k), "##0.00") + "M", xm, y0 + 320);
+        print(lengthLabel[k]);
         xs += Beam.L(k);
     }
 }

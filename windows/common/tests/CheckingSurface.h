@@ -20,6 +20,7 @@ public:
 
     double ScaleWidth() const override { return width_; }
     double ScaleHeight() const override { return height_; }
+    double TextHeight() const override { return 180; }
     void Clear() override { CurrentX = CurrentY = 0; }
     void Line(float x1, float y1, float x2, float y2, std::optional<Rgb>) override
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/common/DrawSurface.h"
+#include "RecordingSurface.h"
 #include "windows/common/Platform.h"
 
 #include <QApplication>
@@ -16,57 +16,6 @@
 #include <vector>
 
 namespace zorvik::testing {
-
-// Records what a drawing does, on an area of a given size in twips.
-class RecordingSurface : public DrawSurface {
-public:
-    struct Op {
-        enum Kind { Clear, Line, Box, Print } kind;
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        std::optional<Rgb> color;
-        std::string text;
-    };
-
-    RecordingSurface(double width, double height)
-        : width_(width)
-        , height_(height)
-    {
-    }
-
-    double ScaleWidth() const override { return width_; }
-    double ScaleHeight() const override { return height_; }
-    void Clear() override
-    {
-        ops.push_back({ Op::Clear, 0, 0, 0, 0, {}, {} });
-        CurrentX = CurrentY = 0;
-    }
-    void Line(float x1, float y1, float x2, float y2, std::optional<Rgb> color) override
-    {
-        ops.push_back({ Op::Line, x1, y1, x2, y2, color, {} });
-    }
-    void Box(float x1, float y1, float x2, float y2, Rgb color) override
-    {
-        ops.push_back({ Op::Box, x1, y1, x2, y2, color, {} });
-    }
-    void Print(const std::string &text) override
-    {
-        ops.push_back({ Op::Print, CurrentX, CurrentY, 0, 0, {}, text });
-    }
-
-    std::vector<Op> Of(Op::Kind kind) const
-    {
-        std::vector<Op> found;
-        for (const Op &op : ops)
-            if (op.kind == kind)
-                found.push_back(op);
-        return found;
-    }
-
-    std::vector<Op> ops;
-
-private:
-    double width_, height_;
-};
 
 // A message box seen by the test, and dismissed with its button.
 struct SeenMessage {

@@ -1,6 +1,8 @@
+#include "DiagramChecks.h"
 #include "GuiTestSupport.h"
 #include "TestBeams.h"
 #include "compute/ModuleCompute.h"
+#include "model/NumberText.h"
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
 
@@ -9,8 +11,6 @@
 
 using namespace zorvik;
 using namespace zorvik::testing;
-using Op = RecordingSurface::Op;
-
 namespace {
 
 constexpr Rgb kBlue { 50, 50, 255 };
@@ -25,6 +25,45 @@ RecordingSurface Draw(double width = kW, double height = kH)
     frmDrawM window;
     window.DrawM(s);
     return s;
+}
+
+// The moment at z metres into span k, from the node moments and the load by
+// the textbook: the straight line between the node moments less the moment
+// of the load on a simple span (top-fibre tension positive).
+double TextbookMoment(int k, double z)
+{
+    const double l = Beam.L(k), c = Beam.PosA(k) * l, q = Beam.Q(k);
+    double simple = 0;
+    if (Beam.LoadType(k) == kUniformLoad) {
+        const double left = q * c * (l - c / 2) / l; // support reaction
+        simple = z <= c ? left * z - q * z * z / 2 : left * z - q * c * (z - c / 2);
+    } else if (Beam.LoadType(k) == kPointLoad) {
+        simple = z <= c ? q * (l - c) * z / l : q * c * (l - z) / l;
+    }
+    return Beam.M(k) + (Beam.M(k + 1) - Beam.M(k)) * z / l - simple;
+}
+
+// The largest magnitude along the beam, sampled densely.
+double TextbookLargestMoment()
+{
+    double largest = 0;
+    for (int k = 1; k <= Beam.SpanCount; ++k)
+        for (int i = 0; i <= 20000; ++i)
+            largest = std::max(largest, std::fabs(TextbookMoment(k, Beam.L(k) * i / 20000)));
+    return largest;
+}
+
+std::vector<SpanDef> EqualSpans(int count, const SpanDef &span)
+{
+    return std::vector<SpanDef>(std::size_t(count), span);
+}
+
+QStringList Texts(const RecordingSurface &s)
+{
+    QStringList texts;
+    for (const Op &op : s.Of(Op::Print))
+        texts << QString::fromStdString(op.text);
+    return texts;
 }
 
 void Compute(bool flag0, bool flagN, const std::vector<SpanDef> &spans)
@@ -95,15 +134,150 @@ private slots:
         QVERIFY(std::fabs(lowest - float(kY0 + 0.5 * sy)) < 1);
     }
 
-    void simplySupportedSpanFallsBackToTheDefaultScale()
+    // A sagging span sets the scale where it is larger than every node
+    // moment: the engineer's first beam shows its whole parabola.
+    void saggingSetsTheScale()
     {
-        Compute(false, false, { Uniform(2, 12) });
+        Compute(false, false, { Uniform(6, 10) });
         const RecordingSurface s = Draw();
-        const auto labels = s.Of(Op::Print);
-        QCOMPARE(labels.size(), std::size_t(3));
-        QCOMPARE(labels[1].text, std::string("-6.00000kNm"));
-        QCOMPARE(labels[1].y1, float(kY0 + 6 * 2000 + 300)); // beyond the window, 2000 twips/kNm
-        QCOMPARE(labels[0].y1, float(kY0 + 30)); // a zero moment is labelled below the axis
+        QCOMPARE(Texts(s), (QStringList { "0.00000kNm", "-45.00000kNm", "0.00000kNm" }));
+        float deepest = float(kY0);
+        float deepestX = 0;
+        for (const Op &line : s.Of(Op::Line))
+            if (line.y1 > deepest) {
+                deepest = line.y1;
+                deepestX = line.x1;
+            }
+        QVERIFY(std::fabs(deepest - float(kY0 + 2000)) < 1);
+        QVERIFY(std::fabs(deepestX - float(1000 + (kXR - 1000) / 2)) < 100);
+    }
+
+    void scaleIsTheLargestMagnitudeDrawn_data()
+    {
+        QTest::addColumn<bool>("flag0");
+        QTest::addColumn<bool>("flagN");
+        QTest::addColumn<std::vector<SpanDef>>("spans");
+        QTest::newRow("simple span, q") << false << false << std::vector { Uniform(6, 10) };
+        QTest::newRow("simple span, P off centre")
+            << false << false << std::vector { Point(6, 10, 0.3) };
+        QTest::newRow("two pinned spans, the first loaded")
+            << false << false << std::vector { Uniform(10, 10), Unloaded(10) };
+        QTest::newRow("propped span, partial load")
+            << true << false << std::vector { Uniform(8, 10, 0.4) };
+        QTest::newRow("fixed span, node moments largest")
+            << true << true << std::vector { Uniform(1, 12) };
+        QTest::newRow("partial load turning inside its stretch")
+            << true << true << std::vector { Uniform(5, 20, 0.7), Point(3, 40, 0.8) };
+    }
+    void scaleIsTheLargestMagnitudeDrawn()
+    {
+        QFETCH(bool, flag0);
+        QFETCH(bool, flagN);
+        QFETCH(std::vector<SpanDef>, spans);
+        Compute(flag0, flagN, spans);
+        const double exact = TextbookLargestMoment();
+        QVERIFY2(std::fabs(LargestDrawnMoment() - exact) <= 1e-6 * exact,
+            qPrintable(QStringLiteral("%1 against %2").arg(LargestDrawnMoment()).arg(exact)));
+    }
+
+    // Whatever the beam and the window's size, the whole line lies inside
+    // the band and reaches its edge, every loaded span shows its sagging,
+    // and the labels stay apart, whole and clear of the buttons and the axis.
+    void diagramShowsTheWholeResult_data()
+    {
+        QTest::addColumn<bool>("flag0");
+        QTest::addColumn<bool>("flagN");
+        QTest::addColumn<std::vector<SpanDef>>("spans");
+        QTest::addColumn<QSize>("size"); // pixels; empty: the opening size
+        const struct {
+            const char *name;
+            bool flag0, flagN;
+            std::vector<SpanDef> spans;
+        } beams[] = {
+            { "simple span, q", false, false, { Uniform(6, 10) } },
+            { "simple span, P off centre", false, false, { Point(6, 10, 0.3) } },
+            { "two pinned spans, the first loaded", false, false,
+                { Uniform(10, 10), Unloaded(10) } },
+            { "propped span, partial load", true, false, { Uniform(8, 10, 0.4) } },
+            { "point load on the right support", true, false, { Point(4, 20, 1), Uniform(4, 5) } },
+            { "30 equal spans", false, false, EqualSpans(30, Uniform(6, 10)) },
+            { "100 equal spans", false, false, EqualSpans(100, Uniform(6, 10)) },
+            { "1000 equal spans", true, true, EqualSpans(1000, Uniform(6, 10)) },
+            { "100 point-loaded spans", false, false, EqualSpans(100, Point(5, 10, 0.5)) },
+            { "1000 partly loaded spans", false, true, EqualSpans(1000, Uniform(6, 10, 0.3)) },
+        };
+        const struct {
+            const char *name;
+            QSize size;
+        } sizes[] = { { "opening size", {} }, { "smallest", { 1, 1 } }, { "large", { 1500, 900 } },
+            { "wide and low", { 1500, 1 } }, { "narrow and tall", { 1, 900 } } };
+        for (const auto &beam : beams)
+            for (const auto &size : sizes)
+                QTest::addRow("%s, %s", beam.name, size.name)
+                    << beam.flag0 << beam.flagN << beam.spans << size.size;
+    }
+    void diagramShowsTheWholeResult()
+    {
+        QFETCH(bool, flag0);
+        QFETCH(bool, flagN);
+        QFETCH(std::vector<SpanDef>, spans);
+        QFETCH(QSize, size);
+        Compute(flag0, flagN, spans);
+        frmDrawM window;
+        window.show(); // a hidden window moves its controls only when shown
+        if (!size.isEmpty())
+            window.resize(size); // the window keeps at least its smallest size
+        RecordingSurface s(window.width() * 15.0, window.height() * 15.0);
+        window.DrawM(s);
+        const std::string fault = DiagramFault(s, window);
+        QVERIFY2(fault.empty(), fault.c_str());
+        QVERIFY(!s.Of(Op::Print).empty());
+    }
+
+    // Where labels crowd, the largest values are the ones drawn.
+    void crowdedLabelsKeepTheLargestValues()
+    {
+        std::vector<SpanDef> spans = EqualSpans(100, Uniform(6, 10));
+        spans[40] = Uniform(6, 30); // the heaviest span
+        Compute(false, false, spans);
+        const QStringList texts = Texts(Draw());
+        QVERIFY(texts.size() < 201);
+        int largestNode = 1, largestSpan = 1;
+        for (int k = 1; k <= Beam.SpanCount + 1; ++k)
+            if (std::fabs(Beam.M(k)) > std::fabs(Beam.M(largestNode)))
+                largestNode = k;
+        for (int k = 1; k <= Beam.SpanCount; ++k)
+            if (std::fabs(TextbookMoment(k, 3)) > std::fabs(TextbookMoment(largestSpan, 3)))
+                largestSpan = k;
+        for (double m : { Beam.M(largestNode), TextbookMoment(largestSpan, 3) }) {
+            const QString label = QString::fromStdString(PatternText(m, "#####0.00000")) + "kNm";
+            QVERIFY2(texts.contains(label), qPrintable(label + " in " + texts.join(' ')));
+        }
+    }
+
+    void pointLoadOnTheRightSupportPrintsOnlyTheNodeValue()
+    {
+        Compute(true, false, { Point(4, 20, 1), Uniform(4, 5) });
+        const QStringList texts = Texts(Draw());
+        QCOMPARE(texts.size(), 3 + 1); // three nodes and the uniform load
+    }
+
+    // A few spans in the opening window keep the 100-twip sampling step.
+    void fewSpansKeepTheSamplingStep()
+    {
+        Compute(true, true, { Uniform(3, 10), Uniform(3, 10) });
+        const RecordingSurface s = Draw();
+        const double step = 100; // twips
+        int hatching = 0;
+        for (const Op &line : s.Of(Op::Line)) {
+            if (line.x1 != line.x2 || line.y2 != float(kY0) || line.x1 == float(kXR))
+                continue;
+            const double offset = std::fmod(line.x1 - 1000 + 1e-3, (kXR - 1000) / 2);
+            QVERIFY2(std::fabs(std::remainder(offset, step)) < 0.01,
+                qPrintable(QString::number(line.x1)));
+            ++hatching;
+        }
+        QVERIFY(hatching >= 2 * int((kXR - 1000) / 2 / step));
     }
 
     void unloadedSpanIsOneStraightLineWithHatching()
@@ -111,10 +285,7 @@ private slots:
         Compute(true, false, { Uniform(4, 10), Unloaded(4) });
         const RecordingSurface s = Draw();
         const double sx = (kXR - 1000) / 8;
-        double mMax = 0;
-        for (int k = 1; k <= 3; ++k)
-            mMax = std::max(mMax, std::fabs(Beam.M(k)));
-        const double sy = 2000 / mMax;
+        const double sy = 2000 / TextbookLargestMoment();
         QVERIFY(
             HasLine(s, 1000 + 4 * sx, kY0 - Beam.M(2) * sy, 1000 + 8 * sx, kY0 - Beam.M(3) * sy));
         int hatching = 0;
@@ -144,8 +315,7 @@ private slots:
         const double mEnd = loadType == kUniformLoad
             ? m1 + a * (m2 - m1) - q * a * a * (1 - a) * l * l / 2
             : m1 + (m2 - m1) * a - q * l * a * (1 - a);
-        const double mMax = std::max(std::fabs(m1), std::fabs(m2));
-        const double sx = (kXR - 1000) / l, sy = 2000 / mMax;
+        const double sx = (kXR - 1000) / l, sy = 2000 / TextbookLargestMoment();
         QVERIFY(HasLine(s, 1000 + l * sx, kY0 - m2 * sy, 1000 + a * l * sx, kY0 - mEnd * sy));
         QCOMPARE(s.Of(Op::Print).size(), std::size_t(3));
         QVERIFY(AllFinite(s));
@@ -227,12 +397,12 @@ private slots:
         QFETCH(std::vector<SpanDef>, spans);
         SetBeam(fixed, fixed, spans, ei0);
         ModuleCompute::RunComputation();
-        const RecordingSurface s = Draw();
+        frmDrawM window;
+        RecordingSurface s(kW, kH);
+        window.DrawM(s);
         QVERIFY(AllFinite(s));
-        std::size_t labels = spans.size() + 1; // the nodes, and every loaded span
-        for (const SpanDef &span : spans)
-            labels += span.loadType != kNoLoad;
-        QCOMPARE(s.Of(Op::Print).size(), labels);
+        const std::string fault = DiagramFault(s, window);
+        QVERIFY2(fault.empty(), fault.c_str());
         bool offTheAxis = false;
         for (const Op &line : s.Of(Op::Line))
             offTheAxis = offTheAxis || std::fabs(line.y1 - kY0) > 100;
@@ -270,6 +440,41 @@ private slots:
         frmPreview preview;
         preview.ReDrawAll(s);
         QCOMPARE(s.Of(Op::Print)[0].text, std::string("EI"));
+    }
+
+    void previewLabelsStayApartAndInside_data()
+    {
+        QTest::addColumn<std::vector<SpanDef>>("spans");
+        QTest::addColumn<QSize>("size"); // pixels; empty: the opening size
+        std::vector<SpanDef> mixed;
+        for (int k = 0; k < 100; ++k)
+            mixed.push_back(Unloaded(1 + k % 7 * 3, 0.25 + k % 5));
+        const struct {
+            const char *name;
+            std::vector<SpanDef> spans;
+        } beams[] = { { "3 spans", { Unloaded(4), Unloaded(6, 2), Unloaded(4, 1.5) } },
+            { "100 equal spans", EqualSpans(100, Unloaded(6, 2)) },
+            { "1000 equal spans", EqualSpans(1000, Unloaded(6)) }, { "100 mixed spans", mixed } };
+        const struct {
+            const char *name;
+            QSize size;
+        } sizes[] = { { "opening size", {} }, { "small", { 60, 40 } }, { "large", { 1500, 400 } } };
+        for (const auto &beam : beams)
+            for (const auto &size : sizes)
+                QTest::addRow("%s, %s", beam.name, size.name) << beam.spans << size.size;
+    }
+    void previewLabelsStayApartAndInside()
+    {
+        QFETCH(std::vector<SpanDef>, spans);
+        QFETCH(QSize, size);
+        SetBeam(false, false, spans);
+        frmPreview preview;
+        if (!size.isEmpty())
+            preview.resize(size);
+        RecordingSurface s(preview.width() * 15.0, preview.height() * 15.0);
+        preview.ReDrawAll(s);
+        const std::string fault = PreviewFault(s, preview);
+        QVERIFY2(fault.empty(), fault.c_str());
     }
 
     // The 15-twip bar covers the pixel rows of y0 and y0 + 15 twips, from the

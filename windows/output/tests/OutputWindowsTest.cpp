@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "TestBeams.h"
+#include "model/NumberText.h"
 #include "windows/common/Twips.h"
 #include "windows/input/frmStart.h"
 #include "windows/output/frmCompute.h"
@@ -7,7 +8,11 @@
 #include "windows/output/frmPreview.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QtTest>
 
@@ -32,6 +37,31 @@ frmDrawM *AfterCompute(bool flag0, bool flagN, const std::vector<SpanDef> &spans
     auto *diagram = new frmDrawM();
     diagram->show();
     return diagram;
+}
+
+// Opens the widget's context menu as a right click does, and picks the entry
+// named `entry`; returns the entries the menu showed.
+QStringList PickFromContextMenu(QWidget *widget, const QString &entry)
+{
+    QStringList shown;
+    QTimer::singleShot(50, widget, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            shown << action->text();
+        for (QAction *action : menu->actions())
+            if (action->text() == entry)
+                menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    // A right click on a list reaches its viewport.
+    auto *area = qobject_cast<QAbstractScrollArea *>(widget);
+    QWidget *clicked = area ? area->viewport() : widget;
+    const QPoint inside = clicked->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, clicked->mapToGlobal(inside));
+    QApplication::sendEvent(clicked, &event);
+    return shown;
 }
 
 } // namespace
@@ -259,6 +289,98 @@ private slots:
         frmDrawM *diagram = AfterCompute(false, false, { Uniform(2, 12), Uniform(4, 12) });
         QCOMPARE(QAccessible::queryAccessibleInterface(diagram)->text(QAccessible::Description),
             QStringLiteral("结点 1: 0\n结点 2: 18\n结点 3: 0"));
+    }
+
+    // The buttons keep their distance from the bottom-right corner, and the
+    // window does not shrink below the size that keeps them and the diagram
+    // apart.
+    void diagramButtonsStayUsableAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("size"); // asked for, in pixels
+        QTest::newRow("opening size") << QSize(633, 396);
+        QTest::newRow("large") << QSize(1200, 800);
+        QTest::newRow("one pixel") << QSize(1, 1);
+        QTest::newRow("wide and flat") << QSize(1200, 2);
+        QTest::newRow("narrow and tall") << QSize(2, 800);
+    }
+    void diagramButtonsStayUsableAtEverySize()
+    {
+        QFETCH(QSize, size);
+        frmDrawM *diagram = AfterCompute(false, false, { Uniform(6, 10), Uniform(6, 30) });
+        const auto fromCorner = [diagram](QPushButton *button) {
+            return QPoint(diagram->width(), diagram->height()) - button->geometry().bottomRight();
+        };
+        const QPoint returnFromCorner = fromCorner(diagram->btnReturn);
+        const QPoint quitFromCorner = fromCorner(diagram->Command2);
+        diagram->resize(size);
+        Settle();
+        const QSize shown = diagram->size();
+        QCOMPARE(fromCorner(diagram->btnReturn), returnFromCorner);
+        QCOMPARE(fromCorner(diagram->Command2), quitFromCorner);
+        QVERIFY(shown.width() >= std::min(size.width(), 633) - 1
+            || shown.width() == diagram->minimumWidth());
+        for (QPushButton *button : { diagram->btnReturn, diagram->Command2 }) {
+            QVERIFY(diagram->rect().contains(button->geometry()));
+            QVERIFY(!button->geometry().intersects(diagram->Label1->geometry()));
+        }
+        // The band of 2000 twips either side of the axis clears both buttons.
+        const int axis = int(std::nearbyint(shown.height() * 15.0 / 2 - 200));
+        QVERIFY((axis + 2000) / 15 < diagram->btnReturn->geometry().top());
+        QVERIFY((axis - 2000) / 15 >= diagram->Label1->geometry().bottom());
+        QTest::mouseClick(diagram->btnReturn, Qt::LeftButton);
+        Settle();
+        QVERIFY(OnlyVisible<frmCompute>());
+    }
+
+    // Ctrl+C or "复制" copies every node moment, whichever row is selected;
+    // the diagram adds its picture at the window's size.
+    void copyPutsTheNodeMomentsOnTheClipboard_data()
+    {
+        QTest::addColumn<bool>("fromDiagram"); // else the results list
+        QTest::addColumn<bool>("byMenu"); // else Ctrl+C
+        QTest::newRow("results list, Ctrl+C") << false << false;
+        QTest::newRow("results list, 复制") << false << true;
+        QTest::newRow("diagram, Ctrl+C") << true << false;
+        QTest::newRow("diagram, 复制") << true << true;
+    }
+    void copyPutsTheNodeMomentsOnTheClipboard()
+    {
+        QFETCH(bool, fromDiagram);
+        QFETCH(bool, byMenu);
+        frmDrawM *diagram = AfterCompute(false, false, { Uniform(2, 12), Uniform(4, 12, 0.5) });
+        QWidget *window = diagram, *target = diagram;
+        if (fromDiagram) {
+            diagram->resize(700, 450);
+        } else {
+            diagram->btnReturn->click();
+            Settle();
+            window = frmCompute::Current();
+            target = frmCompute::Current()->List1;
+            frmCompute::Current()->List1->setCurrentRow(1);
+        }
+        QGuiApplication::clipboard()->clear();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        target->setFocus();
+        if (byMenu)
+            QCOMPARE(PickFromContextMenu(target, QStringLiteral("复制")), QStringList { "复制" });
+        else
+            QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QStringList expected { "各结点弯矩:(kNm,上部受拉为正)" };
+        for (int k = 1; k <= 3; ++k)
+            expected << QStringLiteral("结点%1\t%2")
+                            .arg(k)
+                            .arg(QString::fromStdString(GeneralText(Beam.M(k))).trimmed());
+        QCOMPARE(copied->text(), expected.join('\n') + '\n');
+        QCOMPARE(copied->hasImage(), fromDiagram);
+        if (fromDiagram) {
+            const QImage picture = qvariant_cast<QImage>(copied->imageData());
+            QCOMPARE(picture.size(), QSize(700, 450));
+            QCOMPARE(picture, diagram->Picture());
+        }
     }
 
     void shrinkingTheDiagramNeverHangs_data()

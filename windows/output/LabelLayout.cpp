@@ -1,0 +1,90 @@
+#include "LabelLayout.h"
+
+#include "DiagramFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace zorvik {
+
+LabelLayout::LabelLayout(TwipsRect area, double textHeight)
+    : area_(area)
+    , textHeight_(textHeight)
+{
+}
+
+void LabelLayout::AddObstacle(const TwipsRect &rect)
+{
+    obstacles_.push_back(rect);
+}
+
+std::size_t LabelLayout::Add(std::string text, double priority, std::vector<Place> places)
+{
+    // A priority that is no number goes last.
+    if (std::isnan(priority))
+        priority = -std::numeric_limits<double>::infinity();
+    labels_.push_back({ std::move(text), priority, std::move(places) });
+    return labels_.size() - 1;
+}
+
+TwipsRect LabelLayout::Bounds(const std::string &text, Place at) const
+{
+    // Every character is taken as wide as the labels are centred by, which
+    // is wider than the glyphs of the digits and letters the labels show.
+    return { at.x, at.y, at.x + static_cast<double>(text.size()) * kCharWidth, at.y + textHeight_ };
+}
+
+bool LabelLayout::Fits(const TwipsRect &rect) const
+{
+    const auto clear = [&](const std::vector<TwipsRect> &rects) {
+        return std::none_of(
+            rects.begin(), rects.end(), [&](const TwipsRect &r) { return r.Intersects(rect); });
+    };
+    return area_.Contains(rect) && clear(obstacles_) && clear(placed_);
+}
+
+std::vector<double> LabelLayout::Lefts(const std::string &text, Place at) const
+{
+    const TwipsRect rect = Bounds(text, at);
+    const double width = rect.right - rect.left;
+    // Moved inside the area where it sticks out at the left or right.
+    const double inside = std::clamp(at.x, area_.left, std::max(area_.left, area_.right - width));
+    std::vector<double> lefts { inside };
+    // Beside an obstacle it would cover, but no further than its own width.
+    const TwipsRect moved = Bounds(text, { inside, at.y });
+    for (const TwipsRect &o : obstacles_)
+        if (o.Intersects(moved))
+            for (double left : { o.left - width, o.right })
+                if (std::fabs(left - at.x) <= width)
+                    lefts.push_back(left);
+    return lefts;
+}
+
+void LabelLayout::Solve()
+{
+    std::vector<std::size_t> order(labels_.size());
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
+    // Equal priorities keep their order.
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return labels_[a].priority > labels_[b].priority; });
+    for (std::size_t i : order) {
+        Label &label = labels_[i];
+        for (const Place &at : label.places) {
+            for (double left : Lefts(label.text, at)) {
+                const TwipsRect rect = Bounds(label.text, { left, at.y });
+                if (Fits(rect)) {
+                    label.placed = true;
+                    label.at = { left, at.y };
+                    placed_.push_back(rect);
+                    break;
+                }
+            }
+            if (label.placed)
+                break;
+        }
+    }
+}
+
+} // namespace zorvik

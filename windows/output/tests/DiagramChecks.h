@@ -1,0 +1,127 @@
+#pragma once
+
+// What both drawings show for every beam, at every size their windows allow:
+// shared by the drawing tests and the drawing fuzz target.
+#include "RecordingSurface.h"
+#include "model/Beam.h"
+#include "windows/common/Twips.h"
+#include "windows/output/DiagramFrame.h"
+#include "windows/output/SpanMoments.h"
+#include "windows/output/frmDrawM.h"
+#include "windows/output/frmPreview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zorvik::testing {
+
+using Op = RecordingSurface::Op;
+
+// Where a printed label's text lies: every character 100 twips wide (wider
+// than the glyphs), a line of text high.
+inline TwipsRect LabelRect(const Op &print)
+{
+    return { print.x1, print.y1, print.x1 + 100.0 * double(print.text.size()),
+        print.y1 + RecordingSurface::kTextHeight };
+}
+
+inline TwipsRect TwipsOf(const QWidget *control)
+{
+    const QRect g = control->geometry();
+    return { g.left() * 15.0, g.top() * 15.0, (g.right() + 1) * 15.0, (g.bottom() + 1) * 15.0 };
+}
+
+// The pixels of the beam's 15-twip bar, from x = 1000 to xR.
+inline TwipsRect BarRows(double xR, double y0)
+{
+    return { 990, std::floor(y0 / 15) * 15, (std::floor(xR / 15) + 1) * 15,
+        (std::floor((y0 + 15) / 15) + 1) * 15 };
+}
+
+// Labels inside the area, apart from one another and from the obstacles.
+inline std::string LabelFault(
+    const RecordingSurface &s, const std::vector<std::pair<TwipsRect, const char *>> &obstacles)
+{
+    const TwipsRect area { 0, 0, s.ScaleWidth(), s.ScaleHeight() };
+    const std::vector<Op> labels = s.Of(Op::Print);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const TwipsRect rect = LabelRect(labels[i]);
+        if (!area.Contains(rect))
+            return "label " + labels[i].text + " is cut at the window's edge";
+        for (const auto &[obstacle, name] : obstacles)
+            if (rect.Intersects(obstacle))
+                return "label " + labels[i].text + " overlaps " + name;
+        for (std::size_t j = 0; j < i; ++j)
+            if (rect.Intersects(LabelRect(labels[j])))
+                return "labels " + labels[j].text + " and " + labels[i].text + " overlap";
+    }
+    return {};
+}
+
+// The moment diagram drawn on s by `window`, resized to the surface's size:
+// "" or the first property that fails.
+inline std::string DiagramFault(const RecordingSurface &s, const frmDrawM &window)
+{
+    const double w = s.ScaleWidth(), h = s.ScaleHeight();
+    const double xR = std::nearbyint(w - 1000), y0 = std::nearbyint(h / 2 - 200);
+    const TwipsRect area { 0, 0, w, h };
+    double lTotal = 0;
+    for (int k = 1; k <= Beam.SpanCount; ++k)
+        lTotal += Beam.L(k);
+    const double sx = (xR - 1000) / lTotal;
+
+    // Span k runs from boundary[k - 1] to boundary[k], in twips.
+    std::vector<double> boundary { 1000 };
+    for (int k = 1; k <= Beam.SpanCount; ++k)
+        boundary.push_back(boundary.back() + Beam.L(k) * sx);
+    // The lowest point drawn over each span, twips below the axis.
+    std::vector<double> deepest(std::size_t(Beam.SpanCount) + 1, -1e300);
+    double reach = 0;
+    constexpr double kTolerance = 0.5; // twips; the coordinates are floats
+    for (const Op &op : s.Of(Op::Line)) {
+        for (const auto &[x, y] : { std::pair { op.x1, op.y1 }, std::pair { op.x2, op.y2 } }) {
+            if (!(x >= -kTolerance && x <= w + kTolerance && y >= -kTolerance
+                    && y <= h + kTolerance))
+                return "a line leaves the client area at " + std::to_string(x) + ", "
+                    + std::to_string(y);
+            reach = std::max(reach, std::fabs(y - y0));
+            // The spans this point belongs to: one, or two at a node.
+            const auto first = std::lower_bound(boundary.begin(), boundary.end(), x - kTolerance);
+            for (std::size_t k = std::size_t(std::max<std::ptrdiff_t>(first - boundary.begin(), 1));
+                 k <= std::size_t(Beam.SpanCount) && boundary[k - 1] <= x + kTolerance; ++k)
+                deepest[k] = std::max(deepest[k], double(y) - y0);
+        }
+    }
+    for (const Op &op : s.Of(Op::Box))
+        if (!area.Contains({ op.x1, op.y1, op.x2, op.y2 }))
+            return "the beam's bar leaves the client area";
+
+    const double mMax = LargestDrawnMoment();
+    if (mMax > 0 && std::isfinite(mMax)) {
+        // The largest moment reaches the band's edge, which nothing passes.
+        // A sampled curve may miss its peak by 1/128 of it.
+        if (reach > 2000 + kTolerance)
+            return "the line leaves the band, " + std::to_string(reach) + " twips from the axis";
+        if (reach < 2000 - 16)
+            return "the line reaches only " + std::to_string(reach) + " twips from the axis";
+        for (int k = 1; k <= Beam.SpanCount; ++k) {
+            const SpanMoments span = SpanMomentsOf(k);
+            const double depth = -span.Smallest() / mMax * 2000;
+            if (span.loadType != kNoLoad && depth >= 15 && deepest[std::size_t(k)] < depth / 2)
+                return "span " + std::to_string(k) + " does not show its sagging";
+        }
+    }
+
+    return LabelFault(s,
+        { { TwipsOf(window.btnReturn), "显示结果" }, { TwipsOf(window.Command2), "退出程序" },
+            { TwipsOf(window.Label1), "the title" }, { BarRows(xR, y0), "the axis" } });
+}
+
+inline std::string PreviewFault(const RecordingSurface &s, const frmPreview &preview)
+{
+    return LabelFault(s, { { TwipsOf(preview.Command1), "返回" } });
+}
+
+} // namespace zorvik::testing
