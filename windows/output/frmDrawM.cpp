@@ -198,24 +198,27 @@ void frmDrawM::DrawM(DrawSurface &s)
     };
 
     // The labels: a node's above its point when hogging, below it otherwise;
-    // a span's below its point. One that would touch the axis goes just below
-    // it, where a zero moment is labelled.
+    // a span's below its point or, where that is taken, just under the span's
+    // lowest point. One that would touch the axis goes just below it, where a
+    // zero moment is labelled.
     LabelLayout labels({ 0, 0, s.ScaleWidth(), s.ScaleHeight() }, s.TextHeight());
     labels.AddObstacle(RectOf(kLabel1));
     for (const Place &button : { kBtnReturn, kCommand2 })
         labels.AddObstacle(RectOf(AtCorner(button, s.ScaleWidth(), s.ScaleHeight())));
     const TwipsRect bar = BarPixels(frame);
     labels.AddObstacle(bar);
-    const auto addLabel = [&](double m, float x, float y) {
+    const auto addLabel = [&](double m, float x, std::initializer_list<float> ys) {
         std::string text = MomentLabel(m);
-        const LabelLayout::Place place { CentredX(x, text), y };
-        std::vector<LabelLayout::Place> places { place };
-        if (labels.Bounds(text, place).Intersects(bar))
-            places.push_back({ place.x, static_cast<float>(y0 + 30) });
+        const float left = CentredX(x, text);
+        std::vector<LabelLayout::Place> places;
+        for (float y : ys)
+            places.push_back({ left, y });
+        if (labels.Bounds(text, places.front()).Intersects(bar))
+            places.push_back({ left, static_cast<float>(y0 + 30) });
         return labels.Add(std::move(text), std::fabs(m), std::move(places));
     };
     const auto addNodeLabel
-        = [&](double m, float x) { return addLabel(m, x, m > 0 ? Y(m) - 180 : Y(m) + 30); };
+        = [&](double m, float x) { return addLabel(m, x, { m > 0 ? Y(m) - 180 : Y(m) + 30 }); };
     constexpr std::size_t kNone = std::size_t(-1);
     std::vector<std::size_t> nodeLabel(std::size_t(n) + 2), spanLabel(std::size_t(n) + 1, kNone);
     double xs = 0;
@@ -223,7 +226,8 @@ void frmDrawM::DrawM(DrawSurface &s)
         nodeLabel[k] = addNodeLabel(Beam.M(k), X(xs));
         const SpanMoments span = SpanMomentsOf(k);
         if (const auto m = span.LabelValue())
-            spanLabel[k] = addLabel(*m, X(xs + span.LabelZ()), Y(*m) + 300);
+            spanLabel[k] = addLabel(
+                *m, X(xs + span.LabelZ()), { Y(*m) + 300, Y(std::min(*m, span.Smallest())) + 30 });
         xs += Beam.L(k);
     }
     nodeLabel[n + 1] = addNodeLabel(Beam.M(n + 1), static_cast<float>(xR));

@@ -17,6 +17,8 @@ namespace {
 constexpr Place kWindow { 540, 765, 10815, 2610 };
 constexpr Place kCommand1 { 9540, 2040, 1035, 375 };
 constexpr Rgb kBarColour { 0, 0, 0 };
+// A node's tick reaches this far to each side, with the pixel it ends in.
+constexpr double kTickHalfWidth = 30 + kTwipsPerPixel;
 
 } // namespace
 
@@ -70,7 +72,8 @@ void frmPreview::ReDrawAll(DrawSurface &s)
     };
 
     // Each span's rigidity under the bar and its length above the dimension
-    // line; where they crowd, the longer spans keep theirs.
+    // line, between the span's ticks; where they crowd, the longer spans keep
+    // theirs.
     LabelLayout labels({ 0, 0, s.ScaleWidth(), s.ScaleHeight() }, s.TextHeight());
     labels.AddObstacle(RectOf(kCommand1));
     labels.AddObstacle(BarPixels(frame));
@@ -78,19 +81,23 @@ void frmPreview::ReDrawAll(DrawSurface &s)
         const float left = CentredX(xm, text);
         return labels.Add(std::move(text), priority, { { left, f(y) } });
     };
-    std::vector<std::size_t> rigidityLabel(std::size_t(n) + 1), lengthLabel(std::size_t(n) + 1);
+    constexpr std::size_t kNone = std::size_t(-1);
+    std::vector<std::size_t> rigidityLabel(std::size_t(n) + 1),
+        lengthLabel(std::size_t(n) + 1, kNone);
     double xs = 0;
     for (int k = 1; k <= n; ++k) {
         const double xm = X(xs) + Beam.L(k) * sx / 2;
         rigidityLabel[k] = addLabel(
             Beam.EI(k) == 1 ? std::string("EI") : PatternText(Beam.EI(k), "#0.##") + "EI", xm,
             y0 + 30, Beam.L(k));
-        lengthLabel[k] = addLabel(PatternText(Beam.L(k), "##0.00") + "M", xm, y0 + 320, Beam.L(k));
+        std::string length = PatternText(Beam.L(k), "##0.00") + "M";
+        if (double(length.size()) * kCharWidth <= Beam.L(k) * sx - 2 * kTickHalfWidth)
+            lengthLabel[k] = addLabel(std::move(length), xm, y0 + 320, Beam.L(k));
         xs += Beam.L(k);
     }
     labels.Solve();
     const auto print = [&](std::size_t i) {
-        if (!labels[i].placed)
+        if (i == kNone || !labels[i].placed)
             return;
         s.CurrentX = f(labels[i].at.x);
         s.CurrentY = f(labels[i].at.y);

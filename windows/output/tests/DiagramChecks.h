@@ -121,7 +121,14 @@ inline std::string DiagramFault(const RecordingSurface &s, const frmDrawM &windo
 
 inline std::string PreviewFault(const RecordingSurface &s, const frmPreview &preview)
 {
-    return LabelFault(s, { { TwipsOf(preview.Command1), "返回" } });
+    std::vector<std::pair<TwipsRect, const char *>> obstacles { { TwipsOf(preview.Command1),
+        "返回" } };
+    for (const Op &line : s.Of(Op::Line))
+        if (line.y1 != line.y2) // the ticks; the dimension line runs under the lengths
+            obstacles.push_back({ { std::min(line.x1, line.x2), std::min(line.y1, line.y2),
+                                      std::max(line.x1, line.x2) + 15, std::max(line.y1, line.y2) },
+                "a tick" });
+    return LabelFault(s, obstacles);
 }
 
 } // namespace zorvik::testing
