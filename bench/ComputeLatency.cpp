@@ -2,7 +2,9 @@
 // real windows, for a beam of mixed spans:
 //   compute_latency [SPANS [RUNS [WAIT_MS]]]
 // prints every run and the median, in milliseconds. The span table is shown
-// WAIT_MS before "计算" (200 by default): time for a screen reader to read it.
+// up to WAIT_MS before "计算" (200 by default): time for a screen reader to
+// read it. Where ZORVIK_READER_DONE names a file, "计算" is pressed as soon as
+// that file exists: the reader has read the whole table (and removes it).
 #include "SampleBeam.h"
 #include "windows/common/Platform.h"
 #include "windows/input/frmInput.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -42,6 +45,25 @@ private:
     QEventLoop *loop_;
 };
 
+// The event loop runs freely meanwhile: a reader's every call is answered at
+// once, as in the program.
+void WaitForReader(int waitMs)
+{
+    const QString done = qEnvironmentVariable("ZORVIK_READER_DONE");
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (waited.elapsed() >= waitMs || (!done.isEmpty() && QFile::exists(done)))
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+    if (!done.isEmpty() && QFile::remove(done))
+        std::printf("the reader read the span table in %lld ms\n", waited.elapsed());
+}
+
 double OneRun(int spans, int waitMs)
 {
     Beam.SpanCount = static_cast<std::int16_t>(spans);
@@ -56,7 +78,7 @@ double OneRun(int spans, int waitMs)
     if (!QTest::qWaitForWindowExposed(table))
         std::fprintf(stderr, "span table not exposed\n");
     table->activateWindow();
-    QTest::qWait(waitMs);
+    WaitForReader(waitMs);
 
     QEventLoop loop;
     PaintWatch watch(&loop);

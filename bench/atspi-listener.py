@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 # Listens on the AT-SPI bus for the events a screen reader such as Orca
 # listens for, so that Qt's accessibility bridge sends them, and counts them.
-# Runs until killed; prints the count on SIGTERM.
+# When the span table appears it reads every object in it, then creates the
+# file named by ZORVIK_READER_DONE. Runs until killed; prints the counts on
+# SIGTERM.
+import os
 import signal
 import sys
+import time
 
 import pyatspi
 
@@ -27,9 +31,13 @@ def on_event(event):
     global count
     count += 1
     if event.type.startswith("window:activate") and event.source.name == "输入参数":
-        before = walked
+        before, start = walked, time.monotonic()
         walk(event.source)
-        print(f"read the span table: {walked - before} objects", flush=True)
+        seconds = time.monotonic() - start
+        print(f"read the span table: {walked - before} objects in {seconds:.1f} s", flush=True)
+        done = os.environ.get("ZORVIK_READER_DONE")
+        if done:
+            open(done, "w").close()
 
 
 def stop(*_):

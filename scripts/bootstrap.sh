@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build clang-format
   clang libclang-rt-14-dev llvm
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n libfontconfig-dev pkg-config
+  qt6-base-dev qt6-base-private-dev qt6-translations-l10n libfontconfig-dev pkg-config
   fonts-arphic-uming fonts-arphic-ukai
   xvfb xauth openbox imagemagick xdotool x11-utils
   dpkg-dev file desktop-file-utils appstream lintian

@@ -29,6 +29,16 @@ inline SpanDef Point(double l, double p, double a, double ei = 1)
     return { ei, l, kPointLoad, p, a };
 }
 
+// Span k of the allocated global beam, as the span dialog stores it.
+inline void StoreSpan(int k, const SpanDef &s)
+{
+    Beam.EI(k) = s.ei;
+    Beam.L(k) = s.l;
+    Beam.LoadType(k) = s.loadType;
+    Beam.Q(k) = s.q;
+    Beam.PosA(k) = s.a;
+}
+
 // Fills the global beam as the input windows would.
 inline void SetBeam(bool flag0, bool flagN, const std::vector<SpanDef> &spans, double ei0 = 1)
 {
@@ -37,14 +47,8 @@ inline void SetBeam(bool flag0, bool flagN, const std::vector<SpanDef> &spans, d
     Beam.Flag0 = flag0;
     Beam.FlagN = flagN;
     AllocateBeam();
-    for (int k = 1; k <= Beam.SpanCount; ++k) {
-        const SpanDef &s = spans[static_cast<std::size_t>(k - 1)];
-        Beam.EI(k) = s.ei;
-        Beam.L(k) = s.l;
-        Beam.LoadType(k) = s.loadType;
-        Beam.Q(k) = s.q;
-        Beam.PosA(k) = s.a;
-    }
+    for (int k = 1; k <= Beam.SpanCount; ++k)
+        StoreSpan(k, spans[static_cast<std::size_t>(k - 1)]);
 }
 
 // Beams at the ends of the bounds the windows accept, and their contrasts.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
+
+class QLabel;
 
 namespace zorvik {
 
@@ -14,6 +17,17 @@ public:
 
     // The entry the text names, blanks around it ignored; -1 if none.
     int NamedEntry() const;
+
+    // The labels that stand before and (if any) after the box; a screen
+    // reader names the box by them.
+    void SetLabels(QLabel *before, QLabel *after = nullptr);
+    // "请问最左端是固结吗：", or with a label after the box, the labels around
+    // its text: "第 2 跨".
+    QString LabelledName() const;
+
+private:
+    QPointer<QLabel> before_;
+    QPointer<QLabel> after_;
 };
 
 } // namespace zorvik

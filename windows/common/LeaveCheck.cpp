@@ -1,7 +1,9 @@
 #include "LeaveCheck.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -64,6 +66,19 @@ bool LeaveCheck::Run(QWidget *box)
         return false;
     checking_ = true; // the message box takes the focus: no second check
     const bool accepted = check_(box);
+    if (!accepted) {
+        // Back to the refused box, its value put back and selected, so that
+        // the user (and a screen reader) is where the correction goes. On the
+        // next turn: a focus change under way still tells a reader of the
+        // control it was going to.
+        QTimer::singleShot(0, box, [box] {
+            box->setFocus(Qt::OtherFocusReason);
+            if (auto *edit = qobject_cast<QLineEdit *>(box))
+                edit->selectAll();
+            else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+                combo->lineEdit()->selectAll();
+        });
+    }
     checking_ = false;
     return accepted;
 }

@@ -31,23 +31,6 @@ constexpr Place kLabelL { 300, 960, 5655, 195 };
 constexpr int kColumnX[] = { 300, 1236, 2172, 3108, 4044, 4980 };
 constexpr int kColumnY = 1260, kColumnW = 975, kColumnH = 2910;
 
-QString LoadTypeText(std::int16_t type)
-{
-    switch (type) {
-    case kUniformLoad:
-        return QStringLiteral("均布荷载");
-    case kPointLoad:
-        return QStringLiteral("集中荷载");
-    default:
-        return QStringLiteral(" 无荷载 ");
-    }
-}
-
-QString Pattern(double x, const char *pattern)
-{
-    return QString::fromStdString(PatternText(x, pattern));
-}
-
 } // namespace
 
 frmInput::frmInput(QWidget *parent)
@@ -65,12 +48,12 @@ frmInput::frmInput(QWidget *parent)
     Command1 = new QPushButton(QStringLiteral("计算"), this);
     LabelL = new QLabel(
         QStringLiteral("跨编号      EI(EI0)     L(m)    荷载类型   集度q     位置a/L"), this);
-    ListI = new QListWidget(this);
-    ListEI = new QListWidget(this);
-    ListL = new QListWidget(this);
-    ListC = new QListWidget(this);
-    ListQ = new QListWidget(this);
-    ListA = new QListWidget(this);
+    ListI = new SpanColumn(this);
+    ListEI = new SpanColumn(this);
+    ListL = new SpanColumn(this);
+    ListC = new SpanColumn(this);
+    ListQ = new SpanColumn(this);
+    ListA = new SpanColumn(this);
 
     const std::pair<QWidget *, const char *> names[]
         = { { Label1, "Label1" }, { cmbN, "cmbN" }, { Label2, "Label2" }, { Command2, "Command2" },
@@ -93,8 +76,7 @@ frmInput::frmInput(QWidget *parent)
         PlaceControl(columns[c], { kColumnX[c], kColumnY, kColumnW, kColumnH });
     KeepColumnsInStep();
     // The selector reads "第 n 跨"; each column is named by its heading.
-    NameAfterLabel(cmbN, Label1);
-    cmbN->setAccessibleName(Label1->text() + Label2->text());
+    NameAfterLabels(cmbN, Label1, Label2);
     const QStringList headings = LabelL->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (std::size_t c = 0; c < columns.size(); ++c)
         columns[c]->setAccessibleName(headings.value(int(c)));
@@ -120,43 +102,57 @@ frmInput::frmInput(QWidget *parent)
     Command2->setFocus();
     SetUpWindow(this, QStringLiteral("输入参数"), kWindow, Border::FixedSingle, true);
 
-    // Opening: a fresh, empty beam. Each list is filled in one step: item by
-    // item, a screen reader's bridge would hear of every row.
+    // Opening: a fresh, empty beam, and empty rows read from it. The lists
+    // are filled in one step: item by item, a screen reader's bridge would
+    // hear of every row.
     AllocateBeam();
     QStringList spanNumbers;
     for (int i = 1; i <= Beam.SpanCount; ++i)
         spanNumbers << QString::fromStdString(GeneralText(i));
     cmbN->addItems(spanNumbers);
-    for (QListWidget *column : columns)
-        column->addItems(QStringList(Beam.SpanCount, QString()));
+    rows_ = new SpanTableRows(this);
+    for (int c = 0; c < SpanTableRows::kColumnCount; ++c)
+        columns[std::size_t(c)]->setModel(new SpanColumnModel(rows_, c, this));
+    KeepColumnsOnOneRow();
     cmbN->setCurrentIndex(0);
     Beam.CurrentI = 1;
 }
 
-std::array<QListWidget *, 6> frmInput::Columns() const
+std::array<SpanColumn *, SpanTableRows::kColumnCount> frmInput::Columns() const
 {
     return { ListI, ListEI, ListL, ListC, ListQ, ListA };
 }
 
 void frmInput::KeepColumnsInStep()
 {
-    // Row r of every list is span r + 1: the six scroll and select as one.
-    // Without a horizontal scroll bar each shows the same rows.
-    for (QListWidget *column : Columns()) {
+    // Row r of every list is span r + 1: the six scroll as one. Without a
+    // horizontal scroll bar each shows the same rows.
+    for (SpanColumn *column : Columns()) {
         column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         column->setUniformItemSizes(true);
         // A text wider than its column is cut, not shortened with an ellipsis:
         // " 无荷载 " beside a scroll bar loses only its trailing blank.
         column->setTextElideMode(Qt::ElideNone);
         connect(column->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-            for (QListWidget *other : Columns())
+            for (SpanColumn *other : Columns())
                 other->verticalScrollBar()->setValue(value);
         });
-        connect(column, &QListWidget::currentRowChanged, this, [this](int row) {
-            for (QListWidget *other : Columns())
-                other->setCurrentRow(row);
-        });
     }
+}
+
+void frmInput::KeepColumnsOnOneRow()
+{
+    // The row the user moves to in one column is selected in the others; only
+    // the column with the focus changes its current row, which is what a
+    // screen reader hears.
+    for (SpanColumn *column : Columns())
+        connect(column->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, column](const QModelIndex &current) {
+                for (SpanColumn *other : Columns())
+                    if (other != column)
+                        other->selectionModel()->select(other->model()->index(current.row(), 0),
+                            QItemSelectionModel::ClearAndSelect);
+            });
 }
 
 int frmInput::SelectedSpan() const
@@ -185,13 +181,7 @@ void frmInput::Command2Click()
 
 void frmInput::RewriteRow(int span)
 {
-    const int row = span - 1;
-    ListC->item(row)->setText(LoadTypeText(Beam.LoadType(span)));
-    ListI->item(row)->setText(QStringLiteral("第") + Pattern(span, "##") + QStringLiteral("跨"));
-    ListEI->item(row)->setText(Pattern(Beam.EI(span), "##0.00"));
-    ListL->item(row)->setText(Pattern(Beam.L(span), "##0.00"));
-    ListQ->item(row)->setText(Pattern(Beam.Q(span), "##0.00"));
-    ListA->item(row)->setText(Pattern(Beam.PosA(span), "##0.00"));
+    rows_->RewriteRow(span);
 }
 
 bool frmInput::AllSpansDefined()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "SpanTable.h"
 #include "windows/common/ComboBox.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 
@@ -26,12 +26,12 @@ public:
     QPushButton *Command3;
     QPushButton *Command1;
     QLabel *LabelL;
-    QListWidget *ListI;
-    QListWidget *ListEI;
-    QListWidget *ListL;
-    QListWidget *ListC;
-    QListWidget *ListQ;
-    QListWidget *ListA;
+    SpanColumn *ListI;
+    SpanColumn *ListEI;
+    SpanColumn *ListL;
+    SpanColumn *ListC;
+    SpanColumn *ListQ;
+    SpanColumn *ListA;
 
     // Rewrites span's row of the six columns from the beam model.
     void RewriteRow(int span);
@@ -44,8 +44,11 @@ private:
 
     int SelectedSpan() const; // 0 when the selector's text names no span
     bool AllSpansDefined();
-    std::array<QListWidget *, 6> Columns() const;
+    std::array<SpanColumn *, SpanTableRows::kColumnCount> Columns() const;
     void KeepColumnsInStep();
+    void KeepColumnsOnOneRow(); // once the lists have their models
+
+    SpanTableRows *rows_;
 };
 
 } // namespace zorvik

@@ -107,10 +107,11 @@ frmStart::frmStart(QWidget *parent)
         w->setFont(SongFont(9, true));
     SetColour(Label1, QPalette::WindowText, QColor(0, 0, 255));
 
-    NameAfterLabel(txtN, Label3);
-    NameAfterLabel(cmbFlag0, Label9);
-    NameAfterLabel(cmbFlagN, Label7);
+    NameAfterLabels(txtN, Label3, Label4);
+    NameAfterLabels(cmbFlag0, Label9);
+    NameAfterLabels(cmbFlagN, Label7);
     NameAfterLabel(txtEI0, Label5);
+    txtEI0->setAccessibleDescription(QStringLiteral("×10⁶ kN·m²")); // the unit, spoken
 
     Label5->setToolTip(QStringLiteral("此值甚至可不填，它实际上是个相对值"));
     btnConfirm->setToolTip(QStringLiteral("进行下一步计算"));

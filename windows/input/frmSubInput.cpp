@@ -116,6 +116,11 @@ frmSubInput::frmSubInput(QWidget *parent)
     NameAfterLabel(txtL, Label5);
     NameAfterLabel(txtQ, lblQ); // "P =" or "Q =", as shown
     NameAfterLabel(txtPosA, lblPosA);
+    // The units, spoken after the names; the load's follows the load shown.
+    txtEI->setAccessibleDescription(QStringLiteral("×EI0"));
+    txtL->setAccessibleDescription(Label2->text());
+    // Inside the frame 输入参数, the options' own frame is read by its caption.
+    Frame2->setAccessibleName(Frame2->title());
 
     Label3->setToolTip(QStringLiteral("在方框中填入相对EI0的值"));
     Label5->setToolTip(QStringLiteral("本跨的计算长度"));
@@ -146,6 +151,8 @@ frmSubInput::frmSubInput(QWidget *parent)
     const int i = Beam.CurrentI;
     lblCurrentI->setText(General(i));
     FitLabels();
+    // The caption is the span table's too: a reader hears which span this is.
+    setAccessibleDescription(Label1->text() + lblCurrentI->text().trimmed() + Label7->text());
     txtEI->setText(Beam.EI(i) != 0 ? General(Beam.EI(i)) : QStringLiteral("1"));
     txtL->setText(Beam.L(i) != 0 ? General(Beam.L(i)) : Plain(1));
     switch (Beam.LoadType(i)) {
@@ -197,6 +204,7 @@ void frmSubInput::ShowLoad(const QString &symbol, const QString &unit)
     lblQ->setText(symbol);
     txtQ->setText(Beam.Q(i) != 0 ? General(Beam.Q(i)) : Plain(1));
     lbl_PerQ->setText(unit);
+    txtQ->setAccessibleDescription(unit);
     txtPosA->setText(Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : DefaultPosA());
     ShowLoadGroup(true);
 }

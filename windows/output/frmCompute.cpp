@@ -4,6 +4,7 @@
 #include "compute/ModuleCompute.h"
 #include "frmDrawM.h"
 #include "model/Beam.h"
+#include "windows/common/Accessibility.h"
 #include "windows/common/Clipboard.h"
 #include "windows/common/Frame.h"
 #include "windows/common/Platform.h"
@@ -67,6 +68,7 @@ frmCompute::frmCompute(QWidget *parent)
     List1->setPalette(listPalette);
 
     List1->setAccessibleName(Label1->text());
+    AnnounceCurrentItemOnFocus(List1);
     // The whole list, whichever row is selected.
     AddCopyCommand(List1, [] { CopyText(NodeMomentsAsText()); });
 

@@ -1,6 +1,8 @@
 #include "frmDrawM.h"
 
 #include "DiagramFrame.h"
+#include "DrawingText.h"
+#include "DrawingValues.h"
 #include "LabelLayout.h"
 #include "NodeMoments.h"
 #include "SpanMoments.h"
@@ -24,6 +26,8 @@ constexpr Place kWindow { 1260, 2010, 9495, 5940 };
 constexpr Place kLabel1 { 360, 240, 3255, 255 };
 constexpr Place kBtnReturn { 6960, 5160, 915, 435 };
 constexpr Place kCommand2 { 8040, 5160, 975, 435 };
+// The values list's place on the buttons' row: from here to a gap before them.
+constexpr int kValuesLeft = 360, kValuesGap = 120;
 // The smallest client area: the title shows whole, and the band of 2000
 // twips either side of the axis stays clear of the title above it and of the
 // buttons below it.
@@ -42,11 +46,6 @@ constexpr int kMinCurveSteps = 16;
 // A safety bound on any sampling loop; a drawable window needs far fewer
 // (one line per 100 twips of beam, or per pixel on a short curve).
 constexpr int kMaxSamples = 100000;
-
-std::string MomentLabel(double m)
-{
-    return PatternText(m, "#####0.00000") + "kNm";
-}
 
 // The buttons keep their distance from the window's bottom-right corner.
 Place AtCorner(const Place &p, double width, double height)
@@ -97,10 +96,15 @@ frmDrawM::frmDrawM(QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &frmDrawM::Command2Click);
     AddCopyCommand(this, [this] { CopyToClipboard(); });
 
-    // A reader cannot see the diagram: it hears the node moments as listed.
-    setAccessibleDescription(NodeMomentLines().join(QLatin1Char('\n')));
+    // A reader cannot see the diagram: it hears a summary when the window
+    // opens, and every value in the list after the buttons.
+    setAccessibleDescription(DiagramDescription());
+    ListValues = new DrawingValues(
+        QStringLiteral("弯矩值 (kNm，上部受拉为正)"), DiagramValueLines(), this);
+    ListValues->setObjectName("ListValues");
 
     setTabOrder(btnReturn, Command2);
+    setTabOrder(Command2, ListValues);
     btnReturn->setFocus();
     setAutoFillBackground(false);
     SetUpWindow(this, QStringLiteral("弯矩图"), kWindow, Border::Sizable, true);
@@ -118,8 +122,13 @@ void frmDrawM::paintEvent(QPaintEvent *)
 void frmDrawM::resizeEvent(QResizeEvent *)
 {
     const double width = this->width() * kTwipsPerPixel, height = this->height() * kTwipsPerPixel;
-    PlaceControl(btnReturn, AtCorner(kBtnReturn, width, height));
+    const Place toReturn = AtCorner(kBtnReturn, width, height);
+    PlaceControl(btnReturn, toReturn);
     PlaceControl(Command2, AtCorner(kCommand2, width, height));
+    // The values, when shown, on the buttons' row left of them.
+    PlaceControl(ListValues,
+        { kValuesLeft, toReturn.y, std::max(0, toReturn.x - kValuesGap - kValuesLeft),
+            toReturn.h });
 }
 
 void frmDrawM::btnReturnClick()
@@ -208,7 +217,7 @@ void frmDrawM::DrawM(DrawSurface &s)
     const TwipsRect bar = BarPixels(frame);
     labels.AddObstacle(bar);
     const auto addLabel = [&](double m, float x, std::initializer_list<float> ys) {
-        std::string text = MomentLabel(m);
+        std::string text = MomentText(m);
         const float left = CentredX(x, text);
         std::vector<LabelLayout::Place> places;
         for (float y : ys)

@@ -10,6 +10,7 @@
 namespace zorvik {
 
 class DrawSurface;
+class DrawingValues;
 
 // The bending-moment diagram of the computed beam, redrawn from the model on
 // every paint.
@@ -26,6 +27,7 @@ public:
     QLabel *Label1;
     QPushButton *btnReturn;
     QPushButton *Command2;
+    DrawingValues *ListValues; // every value drawn, for a reader and the keyboard
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,8 @@
 #include "frmPreview.h"
 
 #include "DiagramFrame.h"
+#include "DrawingText.h"
+#include "DrawingValues.h"
 #include "LabelLayout.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr Place kWindow { 540, 765, 10815, 2610 };
 constexpr Place kCommand1 { 9540, 2040, 1035, 375 };
+// The values list, when shown: on the button's row, left of it.
+constexpr Place kListValues { 360, 2040, 9060, 375 };
 constexpr Rgb kBarColour { 0, 0, 0 };
 // A node's tick reaches this far to each side, with the pixel it ends in.
 constexpr double kTickHalfWidth = 30 + kTwipsPerPixel;
@@ -31,6 +35,13 @@ frmPreview::frmPreview(QWidget *parent)
     Command1->setAutoDefault(false);
     PlaceControl(Command1, kCommand1);
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
+    // A reader hears the spans' summary when the preview opens, and every
+    // span in the list after the button.
+    setAccessibleDescription(PreviewDescription());
+    ListValues = new DrawingValues(QStringLiteral("各跨刚度与跨长"), PreviewValueLines(), this);
+    ListValues->setObjectName("ListValues");
+    PlaceControl(ListValues, kListValues);
+    setTabOrder(Command1, ListValues);
     Command1->setFocus();
     SetUpWindow(this, QStringLiteral("预览"), kWindow, Border::SizableTool, false);
     setModal(true);

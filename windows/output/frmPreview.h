@@ -6,6 +6,7 @@
 namespace zorvik {
 
 class DrawSurface;
+class DrawingValues;
 
 // The beam's geometry before computing: the bar, each span's rigidity and a
 // dimension line with the span lengths. Shown modally.
@@ -18,6 +19,7 @@ public:
     void ReDrawAll(DrawSurface &surface);
 
     QPushButton *Command1;
+    DrawingValues *ListValues; // every span, for a reader and the keyboard
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,8 @@
 #include "model/NumberText.h"
 #include "windows/common/Twips.h"
 #include "windows/input/frmStart.h"
+#include "windows/output/DrawingText.h"
+#include "windows/output/DrawingValues.h"
 #include "windows/output/frmCompute.h"
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
@@ -283,12 +285,88 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(target)->text(QAccessible::Name), name);
     }
 
-    // A reader cannot see the diagram: its description lists the moments.
-    void diagramDescribesTheNodeMoments()
+    // A reader cannot see the drawings: each window's description gives a
+    // summary when it opens (every value too for a short beam), and the list
+    // after its buttons every value, as the labels write it.
+    void drawingsAreReadAsText_data()
     {
-        frmDrawM *diagram = AfterCompute(false, false, { Uniform(2, 12), Uniform(4, 12) });
-        QCOMPARE(QAccessible::queryAccessibleInterface(diagram)->text(QAccessible::Description),
-            QStringLiteral("结点 1: 0\n结点 2: 18\n结点 3: 0"));
+        QTest::addColumn<bool>("diagram"); // else the preview
+        QTest::addColumn<std::vector<SpanDef>>("spans");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("values");
+        const std::vector twoSpans { Uniform(2, 12), Uniform(4, 12) };
+        QTest::newRow("diagram, two pinned spans")
+            << true << twoSpans
+            << "弯矩图，单位 kNm，上部受拉为正。共2跨。上部受拉最大 18.00000kNm，在结点2。"
+               "下部受拉最大 -15.00000kNm，在第2跨均布荷载中点。各值：结点1：0.00000kNm；"
+               "第1跨均布荷载中点：3.00000kNm；结点2：18.00000kNm；第2跨均布荷载中点："
+               "-15.00000kNm；结点3：0.00000kNm。"
+            << QStringList { "结点1：0.00000kNm", "第1跨均布荷载中点：3.00000kNm",
+                   "结点2：18.00000kNm", "第2跨均布荷载中点：-15.00000kNm", "结点3：0.00000kNm" };
+        QTest::newRow("diagram, central point load")
+            << true << std::vector { Point(4, 10, 0.5) }
+            << "弯矩图，单位 kNm，上部受拉为正。共1跨。下部受拉最大 -10.00000kNm，"
+               "在第1跨集中荷载处。各值：结点1：0.00000kNm；第1跨集中荷载处：-10.00000kNm；"
+               "结点2：0.00000kNm。"
+            << QStringList { "结点1：0.00000kNm", "第1跨集中荷载处：-10.00000kNm",
+                   "结点2：0.00000kNm" };
+        QTest::newRow("diagram, a point load on the support carries nothing")
+            << true << std::vector { Unloaded(4), Point(4, 10, 1) }
+            << "弯矩图，单位 kNm，上部受拉为正。共2跨。各值：结点1：0.00000kNm；"
+               "结点2：0.00000kNm；结点3：0.00000kNm。"
+            << QStringList { "结点1：0.00000kNm", "结点2：0.00000kNm", "结点3：0.00000kNm" };
+        QTest::newRow("preview, two spans")
+            << false << twoSpans
+            << "共2跨，总长 6.00 m。第1跨：EI 1.00 EI0，L 2.00 m；第2跨：EI 1.00 EI0，L 4.00 m。"
+            << QStringList { "第1跨：EI 1.00 EI0，L 2.00 m", "第2跨：EI 1.00 EI0，L 4.00 m" };
+    }
+    void drawingsAreReadAsText()
+    {
+        QFETCH(bool, diagram);
+        QFETCH(std::vector<SpanDef>, spans);
+        QFETCH(QString, description);
+        QFETCH(QStringList, values);
+        frmDrawM *moments = AfterCompute(false, false, spans);
+        frmPreview preview;
+        QWidget *window = diagram ? static_cast<QWidget *>(moments) : &preview;
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description),
+            description);
+        auto *list = window->findChild<DrawingValues *>("ListValues");
+        QCOMPARE(ListLines(list), values);
+        QPushButton *last = diagram ? moments->Command2 : preview.Command1;
+        QCOMPARE(last->nextInFocusChain(), list);
+    }
+
+    // A long beam does not flood: its diagram opens with a summary, and every
+    // value waits in the list.
+    void aLongBeamIsSummed()
+    {
+        frmDrawM *diagram = AfterCompute(true, true, std::vector(1000, Uniform(6, 10)));
+        const QString description
+            = QAccessible::queryAccessibleInterface(diagram)->text(QAccessible::Description);
+        QVERIFY2(description.size() < 200, qPrintable(description));
+        QVERIFY(description.contains(QStringLiteral("上部受拉最大")));
+        QVERIFY(description.contains(QStringLiteral("下部受拉最大")));
+        QCOMPARE(diagram->ListValues->count(), 1001 + 1000);
+        QCOMPARE(diagram->ListValues->item(2000)->text(),
+            QStringLiteral("结点1001：") + QString::fromStdString(MomentText(Beam.M(1001))));
+    }
+
+    // The list shows nothing but the current value, and that only while it
+    // has the focus: the diagram looks as it always does.
+    void theValuesListShowsOnlyWhenFocused()
+    {
+        frmDrawM *diagram = AfterCompute(false, false, { Uniform(6, 10) });
+        diagram->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(diagram));
+        const QImage unfocused = diagram->grab().toImage();
+        diagram->ListValues->setFocus();
+        QTest::keyClick(diagram->ListValues, Qt::Key_Down);
+        QCOMPARE(diagram->ListValues->currentRow(), 1);
+        const QImage focused = diagram->grab().toImage();
+        QVERIFY(focused != unfocused);
+        diagram->btnReturn->setFocus();
+        QCOMPARE(diagram->grab().toImage(), unfocused);
     }
 
     // The buttons keep their distance from the bottom-right corner, and the

@@ -1,0 +1,145 @@
+#include "SpanTable.h"
+
+#include "model/Beam.h"
+#include "model/NumberText.h"
+#include "windows/common/Accessibility.h"
+
+#include <QItemSelectionModel>
+
+namespace zorvik {
+
+namespace {
+
+QString Pattern(double x, const char *pattern)
+{
+    return QString::fromStdString(PatternText(x, pattern));
+}
+
+QString LoadTypeText(std::int16_t type)
+{
+    switch (type) {
+    case kUniformLoad:
+        return QStringLiteral("均布荷载");
+    case kPointLoad:
+        return QStringLiteral("集中荷载");
+    default:
+        return QStringLiteral(" 无荷载 ");
+    }
+}
+
+} // namespace
+
+SpanTableRows::SpanTableRows(QObject *parent)
+    : QObject(parent)
+    , written_(static_cast<std::size_t>(std::max<int>(Beam.SpanCount, 0)), false)
+{
+}
+
+void SpanTableRows::RewriteRow(int span)
+{
+    const int row = span - 1;
+    if (row < 0 || row >= Count())
+        return;
+    written_[static_cast<std::size_t>(row)] = true;
+    emit RowRewritten(row);
+}
+
+QString SpanTableRows::Cell(int row, int column) const
+{
+    const int span = row + 1;
+    if (row < 0 || row >= Count() || Beam.EI.Count() < span
+        || !written_[static_cast<std::size_t>(row)])
+        return {};
+    switch (column) {
+    case kSpan:
+        return QStringLiteral("第") + Pattern(span, "##") + QStringLiteral("跨");
+    case kEI:
+        return Pattern(Beam.EI(span), "##0.00");
+    case kL:
+        return Pattern(Beam.L(span), "##0.00");
+    case kLoadType:
+        return LoadTypeText(Beam.LoadType(span));
+    case kQ:
+        return Pattern(Beam.Q(span), "##0.00");
+    case kPosA:
+        return Pattern(Beam.PosA(span), "##0.00");
+    default:
+        return {};
+    }
+}
+
+QString SpanTableRows::Heard(int row) const
+{
+    const int span = row + 1;
+    const QString name = QStringLiteral("第%1跨").arg(span);
+    if (row < 0 || row >= Count() || Beam.EI.Count() < span || Beam.EI(span) == 0)
+        return name + QStringLiteral("，未定义");
+    // The numbers as the cells show them, each with its name and unit.
+    const std::int16_t type = Beam.LoadType(span);
+    QString text = name
+        + QStringLiteral("，EI %1 EI0，L %2 m，荷载类型 ")
+              .arg(Pattern(Beam.EI(span), "##0.00"), Pattern(Beam.L(span), "##0.00"))
+        + LoadTypeText(type).trimmed();
+    if (type == kUniformLoad || type == kPointLoad)
+        text += QStringLiteral("，%1 %2 %3，a/L %4")
+                    .arg(type == kUniformLoad ? QStringLiteral("q") : QStringLiteral("P"),
+                        Pattern(Beam.Q(span), "##0.00"),
+                        type == kUniformLoad ? QStringLiteral("kN/m") : QStringLiteral("kN"),
+                        Pattern(Beam.PosA(span), "##0.00"));
+    return text;
+}
+
+SpanColumnModel::SpanColumnModel(SpanTableRows *rows, int column, QObject *parent)
+    : QAbstractListModel(parent)
+    , rows_(rows)
+    , column_(column)
+{
+    connect(rows, &SpanTableRows::RowRewritten, this, [this](int row) {
+        emit dataChanged(index(row), index(row), { Qt::DisplayRole, Qt::AccessibleTextRole });
+    });
+}
+
+int SpanColumnModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows_->Count();
+}
+
+QVariant SpanColumnModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return rows_->Cell(index.row(), column_);
+    if (role == Qt::AccessibleTextRole)
+        return rows_->Heard(index.row());
+    return {};
+}
+
+SpanColumn::SpanColumn(QWidget *parent)
+    : QListView(parent)
+{
+    AnnounceCurrentItemOnFocus(this);
+}
+
+void SpanColumn::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (adopting_)
+        QAbstractItemView::currentChanged(current, previous); // without a word to a reader
+    else
+        QListView::currentChanged(current, previous);
+}
+
+void SpanColumn::focusInEvent(QFocusEvent *event)
+{
+    // The table's row, selected in every column, becomes this column's
+    // current row; a reader hears of it once the focus has settled.
+    adopting_ = true;
+    const QModelIndexList selected
+        = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (!selected.isEmpty() && selected.first() != currentIndex())
+        selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+    QListView::focusInEvent(event);
+    adopting_ = false;
+}
+
+} // namespace zorvik

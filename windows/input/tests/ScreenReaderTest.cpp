@@ -1,0 +1,246 @@
+// What a screen reader hears of the input windows, on Qt's accessibility
+// layer, which the AT-SPI bridge carries to the reader as it is.
+#include "AccessibleEvents.h"
+#include "GuiTestSupport.h"
+#include "TestBeams.h"
+#include "windows/input/frmInput.h"
+#include "windows/input/frmStart.h"
+#include "windows/input/frmSubInput.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QtTest>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+
+namespace {
+
+QAccessibleInterface *Reader(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// A window shown and active, as the user has it.
+template <typename Window> Window *Shown(Window *w)
+{
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("window not active");
+    return w;
+}
+
+// A span table of three spans, the first two defined.
+frmInput *TableOfThree()
+{
+    Beam.SpanCount = 3;
+    Beam.EI0 = 1;
+    auto *table = new frmInput(); // allocates the beam
+    const SpanDef spans[] = { Uniform(6, 5, 1, 2), Point(4, 20, 0.25) };
+    for (int k = 1; k <= 2; ++k) {
+        StoreSpan(k, spans[k - 1]);
+        table->RewriteRow(k);
+    }
+    return Shown(table);
+}
+
+} // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SetUpTestApplication();
+        AccessibleEvents::SwitchOn();
+    }
+    void cleanup()
+    {
+        CloseEverything();
+        ResetBeam();
+        AccessibleEvents::All().clear();
+    }
+
+    // Name, description (a box's unit) and value of every control; a combo
+    // box is named by the labels around it, not by a relation to one of them.
+    void controlsAreReadWhole_data()
+    {
+        QTest::addColumn<QString>("control"); // window/objectName; the window alone for itself
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("value"); // * : Qt's own, not looked at
+        const struct {
+            const char *control, *name, *description, *value;
+        } rows[] = {
+            { "frmStart", "Zorvik v2002.08.31", "", "" },
+            { "frmStart/txtN", "请输入连续梁的跨数： 1 跨", "", "1" },
+            { "frmStart/cmbFlag0", "请问最左端是固结吗：", "", "是" },
+            { "frmStart/cmbFlagN", "请问最右端是固结吗：", "", "是" },
+            { "frmStart/txtEI0", "EI0 =", "×10⁶ kN·m²", "1" },
+            { "frmStart/btnConfirm", "下一步>", "进行下一步计算", "" },
+            { "frmInput", "输入参数", "", "" },
+            { "frmInput/cmbN", "第 1 跨", "", " 1" },
+            { "frmInput/ListI", "跨编号", "", "*" },
+            { "frmInput/ListEI", "EI(EI0)", "", "*" },
+            { "frmInput/ListL", "L(m)", "", "*" },
+            { "frmInput/ListC", "荷载类型", "", "*" },
+            { "frmInput/ListQ", "集度q", "", "*" },
+            { "frmInput/ListA", "位置a/L", "", "*" },
+            { "frmSubInput", "输入参数", "第2跨", "" },
+            { "frmSubInput/txtEI", "EI = ", "×EI0", " 1" },
+            { "frmSubInput/txtL", "L =", "m", " 4" },
+            { "frmSubInput/txtQ", "P =", "kN", " 20" }, // a point load is shown
+            { "frmSubInput/txtPosA", "a/L =", "", " .25" },
+            { "frmSubInput/Frame2", "荷载类型", "", "" },
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.control)
+                << QString::fromUtf8(row.control) << QString::fromUtf8(row.name)
+                << QString::fromUtf8(row.description) << QString::fromUtf8(row.value);
+    }
+    void controlsAreReadWhole()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, value);
+        const QString window = control.section('/', 0, 0);
+        QWidget *w = nullptr;
+        if (window == QStringLiteral("frmStart")) {
+            w = Shown(new frmStart());
+        } else {
+            frmInput *table = TableOfThree();
+            w = table;
+            if (window == QStringLiteral("frmSubInput")) {
+                Beam.CurrentI = 2;
+                auto *dialog = new frmSubInput(table);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                w = Shown(dialog);
+            }
+        }
+        QWidget *target = ControlAt(w, control);
+        QVERIFY(target);
+        QAccessibleInterface *reader = Reader(target);
+        QCOMPARE(reader->text(QAccessible::Name), name);
+        QCOMPARE(reader->text(QAccessible::Description), description);
+        if (value != QStringLiteral("*"))
+            QCOMPARE(reader->text(QAccessible::Value), value);
+        if (qobject_cast<QComboBox *>(target))
+            QVERIFY(reader->relations(QAccessible::Label).isEmpty());
+    }
+
+    void aLoadBoxSaysTheUnitOfTheLoadShown()
+    {
+        SetBeam(false, false, { Point(6, 20, 0.25, 2) });
+        Beam.CurrentI = 1;
+        frmSubInput dialog;
+        dialog.optQ->click();
+        QCOMPARE(Reader(dialog.txtQ)->text(QAccessible::Name), QStringLiteral("Q ="));
+        QCOMPARE(Reader(dialog.txtQ)->text(QAccessible::Description), QStringLiteral("kN/m"));
+        dialog.optP->click();
+        QCOMPARE(Reader(dialog.txtQ)->text(QAccessible::Description), QStringLiteral("kN"));
+    }
+
+    void aSpanSelectorNamesTheSpanItShows()
+    {
+        frmInput *table = TableOfThree();
+        table->cmbN->setCurrentIndex(2);
+        QCOMPARE(Reader(table->cmbN)->text(QAccessible::Name), QStringLiteral("第 3 跨"));
+    }
+
+    // A row of the table is read whole, with its column names and units,
+    // whichever column it is read in.
+    void aRowIsReadAsOneSpan_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("uniform load") << 0
+                                      << "第1跨，EI 2.00 EI0，L 6.00 m，荷载类型 均布荷载，q 5.00 "
+                                         "kN/m，a/L 1.00";
+        QTest::newRow("point load") << 1
+                                    << "第2跨，EI 1.00 EI0，L 4.00 m，荷载类型 集中荷载，P 20.00 "
+                                       "kN，a/L 0.25";
+        QTest::newRow("not yet defined") << 2 << "第3跨，未定义";
+    }
+    void aRowIsReadAsOneSpan()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, heard);
+        frmInput *table = TableOfThree();
+        for (QAbstractItemView *column : { static_cast<QAbstractItemView *>(table->ListI),
+                 static_cast<QAbstractItemView *>(table->ListQ) })
+            QCOMPARE(Reader(column)->child(row)->text(QAccessible::Name), heard);
+    }
+
+    // Each key in the table is heard once, from the column that has the
+    // focus; a column the focus comes to tells of the row the table is on.
+    void tableMovesAreHeardOnceFromTheFocusedColumn()
+    {
+        frmInput *table = TableOfThree();
+        table->ListI->setFocus();
+        QCOMPARE(QApplication::focusWidget(), table->ListI);
+        Settle();
+        QCOMPARE(AccessibleEvents::Of(QAccessible::Focus).back().child, 0); // the first row
+        AccessibleEvents::All().clear();
+
+        QTest::keyClick(table->ListI, Qt::Key_Down);
+        auto focus = AccessibleEvents::Of(QAccessible::Focus);
+        QCOMPARE(focus.size(), std::size_t(1));
+        QCOMPARE(focus[0].object, table->ListI);
+        QCOMPARE(focus[0].child, 1);
+
+        AccessibleEvents::All().clear();
+        QTest::keyClick(table->ListI, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table->ListEI);
+        Settle();
+        focus = AccessibleEvents::Of(QAccessible::Focus);
+        QVERIFY(!focus.empty());
+        for (const auto &event : focus)
+            QCOMPARE(event.object, table->ListEI);
+        QCOMPARE(focus.back().child, 1); // the row the table is on
+
+        AccessibleEvents::All().clear();
+        QTest::keyClick(table->ListEI, Qt::Key_Down);
+        focus = AccessibleEvents::Of(QAccessible::Focus);
+        QCOMPARE(focus.size(), std::size_t(1));
+        QCOMPARE(focus[0].object, table->ListEI);
+        QCOMPARE(focus[0].child, 2);
+        // The six columns are on the same row.
+        for (QAbstractItemView *column : { static_cast<QAbstractItemView *>(table->ListI),
+                 static_cast<QAbstractItemView *>(table->ListA) })
+            QVERIFY(column->selectionModel()->isRowSelected(2, {}));
+        QCOMPARE(Reader(table->ListEI)->childCount(), 3); // one cell a span
+    }
+
+    // A combo box's list is its first child, so a reader follows it when it
+    // opens; an item is heard as it is highlighted.
+    void aComboBoxListIsHeard()
+    {
+        frmStart *start = Shown(new frmStart());
+        ComboBox *flag = start->cmbFlag0;
+        QAccessibleInterface *reader = Reader(flag);
+        QCOMPARE(reader->childCount(), 2);
+        QCOMPARE(reader->child(0)->object(), flag->view());
+        QCOMPARE(reader->child(0)->role(), QAccessible::List);
+        QCOMPARE(reader->child(1)->object(), flag->lineEdit());
+        QCOMPARE(reader->indexOfChild(reader->child(0)), 0);
+
+        flag->setFocus();
+        flag->showPopup();
+        QTRY_VERIFY(flag->view()->isVisible());
+        QVERIFY(reader->state().expanded);
+        AccessibleEvents::All().clear();
+        QTest::keyClick(flag->view(), Qt::Key_Down);
+        const auto focus = AccessibleEvents::Of(QAccessible::Focus);
+        QVERIFY(!focus.empty());
+        QCOMPARE(focus.back().object, flag->view());
+        QCOMPARE(Reader(flag->view())->child(focus.back().child)->text(QAccessible::Name),
+            QStringLiteral("否"));
+        flag->hidePopup();
+    }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "ScreenReaderTest.moc"
