@@ -49,6 +49,15 @@ void SwallowPendingClick()
 
 } // namespace
 
+void FocusForCorrection(QWidget *box)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
 LeaveCheck::LeaveCheck(QObject *parent, Check check)
     : QObject(parent)
     , check_(std::move(check))
@@ -66,19 +75,11 @@ bool LeaveCheck::Run(QWidget *box)
         return false;
     checking_ = true; // the message box takes the focus: no second check
     const bool accepted = check_(box);
-    if (!accepted) {
-        // Back to the refused box, its value put back and selected, so that
-        // the user (and a screen reader) is where the correction goes. On the
-        // next turn: a focus change under way still tells a reader of the
-        // control it was going to.
-        QTimer::singleShot(0, box, [box] {
-            box->setFocus(Qt::OtherFocusReason);
-            if (auto *edit = qobject_cast<QLineEdit *>(box))
-                edit->selectAll();
-            else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
-                combo->lineEdit()->selectAll();
-        });
-    }
+    // Back to the refused box, with its value put back. On the next turn: a
+    // focus change under way still tells a reader of the control it was
+    // going to.
+    if (!accepted)
+        QTimer::singleShot(0, box, [box] { FocusForCorrection(box); });
     checking_ = false;
     return accepted;
 }

@@ -8,6 +8,10 @@ class QWidget;
 
 namespace zorvik {
 
+// Puts the focus on a box whose value was refused, its text selected to be
+// typed over: the user (and a screen reader) is where the correction goes.
+void FocusForCorrection(QWidget *box);
+
 // Checks a box when the user leaves it for another control of its window. A
 // check that refuses shows its message, puts a value back and returns false;
 // the click that took the focus is then swallowed, so the clicked button

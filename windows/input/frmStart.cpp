@@ -147,24 +147,28 @@ void frmStart::btnConfirmClick()
 {
     // Everything is checked before anything is stored: a refused value
     // changes nothing.
+    const auto refuse = [this](QWidget *box, const QString &message) {
+        ShowMessage(this, message);
+        FocusForCorrection(box);
+    };
     const double ei0 = ReadNumber(txtEI0->text().toStdString());
     if (!(std::fabs(ei0) >= kEI0Bounds.min)) {
-        ShowMessage(this, QStringLiteral("EI不能等于零！"));
+        refuse(txtEI0, QStringLiteral("EI不能等于零！"));
         return;
     }
     if (!(std::fabs(ei0) <= kEI0Bounds.max)) {
-        ShowMessage(this,
+        refuse(txtEI0,
             QStringLiteral("EI0的绝对值不能超过%1！")
                 .arg(QString::fromStdString(PlainText(kEI0Bounds.max))));
         return;
     }
     const std::int16_t spans = RoundToInt16(ReadNumber(txtN->currentText().toStdString()));
     if (spans <= 0) {
-        ShowMessage(this, QStringLiteral("跨数必须大于零！"));
+        refuse(txtN, QStringLiteral("跨数必须大于零！"));
         return;
     }
     if (spans > kMaxSpans) {
-        ShowMessage(this, QStringLiteral("跨数不能超过%1！").arg(kMaxSpans));
+        refuse(txtN, QStringLiteral("跨数不能超过%1！").arg(kMaxSpans));
         return;
     }
     if (!leaving_->Run(cmbFlag0) || !leaving_->Run(cmbFlagN))

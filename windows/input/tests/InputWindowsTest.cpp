@@ -280,6 +280,10 @@ private slots:
         QCOMPARE(Beam.EI.Count(), 0);
         QCOMPARE(Beam.EI0, 0.0); // a refused value changes nothing
         QCOMPARE(int(Beam.SpanCount), 0);
+        // The focus is on the refused box, where the correction goes.
+        QCOMPARE(start->focusWidget(),
+            message.startsWith(QStringLiteral("跨数")) ? static_cast<QWidget *>(start->txtN)
+                                                       : start->txtEI0);
     }
 
     void startAcceptsWhatRoundsToASpanCount_data()
