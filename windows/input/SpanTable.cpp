@@ -5,6 +5,7 @@
 #include "windows/common/Accessibility.h"
 
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 
 namespace zorvik {
 
@@ -26,6 +27,29 @@ QString LoadTypeText(std::int16_t type)
         return QStringLiteral(" 无荷载 ");
     }
 }
+
+// The cells' text uses the room the style leaves beside it: "1000000.00"
+// shows whole in a column 975 twips wide.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem wider(option);
+        wider.rect.adjust(-kPad, 0, kPad, 0);
+        QStyledItemDelegate::paint(painter, wider, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) - QSize(2 * kPad, 0);
+    }
+
+private:
+    static constexpr int kPad = 2; // px each side
+};
 
 } // namespace
 
@@ -118,6 +142,7 @@ QVariant SpanColumnModel::data(const QModelIndex &index, int role) const
 SpanColumn::SpanColumn(QWidget *parent)
     : QListView(parent)
 {
+    setItemDelegate(new CellDelegate(this));
     AnnounceCurrentItemOnFocus(this);
 }
 

@@ -11,6 +11,7 @@
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <cmath>
 
@@ -54,12 +55,13 @@ frmInput::frmInput(QWidget *parent)
     ListC = new SpanColumn(this);
     ListQ = new SpanColumn(this);
     ListA = new SpanColumn(this);
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
 
-    const std::pair<QWidget *, const char *> names[]
-        = { { Label1, "Label1" }, { cmbN, "cmbN" }, { Label2, "Label2" }, { Command2, "Command2" },
-              { cmdPreview, "cmdPreview" }, { Command3, "Command3" }, { Command1, "Command1" },
-              { LabelL, "LabelL" }, { ListI, "ListI" }, { ListEI, "ListEI" }, { ListL, "ListL" },
-              { ListC, "ListC" }, { ListQ, "ListQ" }, { ListA, "ListA" } };
+    const std::pair<QWidget *, const char *> names[] = { { Label1, "Label1" }, { cmbN, "cmbN" },
+        { Label2, "Label2" }, { Command2, "Command2" }, { cmdPreview, "cmdPreview" },
+        { Command3, "Command3" }, { Command1, "Command1" }, { LabelL, "LabelL" },
+        { ListI, "ListI" }, { ListEI, "ListEI" }, { ListL, "ListL" }, { ListC, "ListC" },
+        { ListQ, "ListQ" }, { ListA, "ListA" }, { VScroll1, "VScroll1" } };
     for (const auto &[w, name] : names)
         w->setObjectName(name);
 
@@ -74,6 +76,13 @@ frmInput::frmInput(QWidget *parent)
     const auto columns = Columns();
     for (std::size_t c = 0; c < columns.size(); ++c)
         PlaceControl(columns[c], { kColumnX[c], kColumnY, kColumnW, kColumnH });
+    // The table's one scroll bar, right of the last column, shown when the
+    // rows do not fit.
+    PlaceControl(VScroll1,
+        { kColumnX[5] + kColumnW, kColumnY,
+            style()->pixelMetric(QStyle::PM_ScrollBarExtent) * kTwipsPerPixel, kColumnH });
+    VScroll1->setFocusPolicy(Qt::NoFocus); // the keys scroll the lists themselves
+    VScroll1->hide();
     KeepColumnsInStep();
     // The selector reads "第 n 跨"; each column is named by its heading.
     NameAfterLabels(cmbN, Label1, Label2);
@@ -110,12 +119,27 @@ frmInput::frmInput(QWidget *parent)
     for (int i = 1; i <= Beam.SpanCount; ++i)
         spanNumbers << QString::fromStdString(GeneralText(i));
     cmbN->addItems(spanNumbers);
+    FitSelector();
     rows_ = new SpanTableRows(this);
     for (int c = 0; c < SpanTableRows::kColumnCount; ++c)
         columns[std::size_t(c)]->setModel(new SpanColumnModel(rows_, c, this));
     KeepColumnsOnOneRow();
     cmbN->setCurrentIndex(0);
     Beam.CurrentI = 1;
+}
+
+void frmInput::FitSelector()
+{
+    // A span number of four digits (" 1000") is wider than the selector's
+    // text box: the selector grows by what the longest entry lacks (a text box
+    // keeps 2 px beside its text), and "跨" follows it a pixel after.
+    const QString longest = cmbN->itemText(cmbN->count() - 1);
+    const int grow = cmbN->lineEdit()->fontMetrics().horizontalAdvance(longest) + 2 * 2
+        - cmbN->lineEdit()->width();
+    if (grow <= 0)
+        return;
+    cmbN->resize(cmbN->width() + grow, cmbN->height());
+    Label2->move(std::max(Label2->x(), cmbN->geometry().right() + 2), Label2->y());
 }
 
 std::array<SpanColumn *, SpanTableRows::kColumnCount> frmInput::Columns() const
@@ -125,19 +149,28 @@ std::array<SpanColumn *, SpanTableRows::kColumnCount> frmInput::Columns() const
 
 void frmInput::KeepColumnsInStep()
 {
-    // Row r of every list is span r + 1: the six scroll as one. Without a
-    // horizontal scroll bar each shows the same rows.
+    // Row r of every list is span r + 1: the six scroll as one, by the one
+    // scroll bar beside them, so that none narrows for a bar of its own and
+    // every cell shows whole. Wheel and keys in any list scroll them all.
+    const auto scrollTo = [this](int value) {
+        for (SpanColumn *column : Columns())
+            column->verticalScrollBar()->setValue(value);
+        VScroll1->setValue(value);
+    };
     for (SpanColumn *column : Columns()) {
         column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         column->setUniformItemSizes(true);
-        // A text wider than its column is cut, not shortened with an ellipsis:
-        // " 无荷载 " beside a scroll bar loses only its trailing blank.
-        column->setTextElideMode(Qt::ElideNone);
-        connect(column->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-            for (SpanColumn *other : Columns())
-                other->verticalScrollBar()->setValue(value);
-        });
+        column->setTextElideMode(Qt::ElideNone); // cut, if ever, not shortened
+        connect(column->verticalScrollBar(), &QScrollBar::valueChanged, this, scrollTo);
     }
+    connect(VScroll1, &QScrollBar::valueChanged, this, scrollTo);
+    connect(ListI->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int min, int max) {
+        VScroll1->setRange(min, max);
+        VScroll1->setPageStep(ListI->verticalScrollBar()->pageStep());
+        VScroll1->setSingleStep(ListI->verticalScrollBar()->singleStep());
+        VScroll1->setVisible(max > min);
+    });
 }
 
 void frmInput::KeepColumnsOnOneRow()

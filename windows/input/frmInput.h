@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <array>
@@ -32,6 +33,7 @@ public:
     SpanColumn *ListC;
     SpanColumn *ListQ;
     SpanColumn *ListA;
+    QScrollBar *VScroll1; // scrolls the six columns as one
 
     // Rewrites span's row of the six columns from the beam model.
     void RewriteRow(int span);
@@ -43,6 +45,7 @@ private:
     void Command3Click();
 
     int SelectedSpan() const; // 0 when the selector's text names no span
+    void FitSelector();
     bool AllSpansDefined();
     std::array<SpanColumn *, SpanTableRows::kColumnCount> Columns() const;
     void KeepColumnsInStep();

@@ -175,10 +175,13 @@ frmSubInput::frmSubInput(QWidget *parent)
 void frmSubInput::FitLabels()
 {
     // A span number of three or four digits is wider than its place: the
-    // label grows to its text and "跨" follows right after it.
-    const int number = lblCurrentI->fontMetrics().horizontalAdvance(lblCurrentI->text());
+    // label grows to its text and "跨" follows it, a blank after, as the
+    // number's own leading blank stands before it.
+    const QFontMetrics metrics = lblCurrentI->fontMetrics();
+    const int number = metrics.horizontalAdvance(lblCurrentI->text());
     lblCurrentI->resize(std::max(lblCurrentI->width(), number), lblCurrentI->height());
-    Label7->move(std::max(Label7->x(), lblCurrentI->x() + number), Label7->y());
+    Label7->move(std::max(Label7->x(), lblCurrentI->x() + number + metrics.horizontalAdvance(' ')),
+        Label7->y());
     // "a/L =" is wider than its place and than the room before its box: it
     // grows and ends where the box begins.
     const int posA = lblPosA->fontMetrics().horizontalAdvance(lblPosA->text());

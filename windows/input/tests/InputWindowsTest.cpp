@@ -866,12 +866,71 @@ private slots:
         auto d = OpenDialog(span);
         const QLabel *number = d->lblCurrentI;
         QCOMPARE(number->text(), QString::fromStdString(GeneralText(span)));
-        QVERIFY(number->width() >= number->fontMetrics().horizontalAdvance(number->text()));
-        QVERIFY(d->Label7->x() >= number->geometry().right() + 1); // "跨" after the number
+        const QFontMetrics metrics = number->fontMetrics();
+        QVERIFY(number->width() >= metrics.horizontalAdvance(number->text()));
+        // "跨" stands a blank after the number, as the number's leading blank
+        // stands before it.
+        QVERIFY(d->Label7->x()
+            >= number->x() + metrics.horizontalAdvance(number->text() + QLatin1Char(' ')));
         QCOMPARE(number->pos(), ToPixels({ 720, 300, 195, 195 }).topLeft());
         if (span < 10) {
             QCOMPARE(number->geometry(), ToPixels({ 720, 300, 195, 195 }));
             QCOMPARE(d->Label7->geometry(), ToPixels({ 1020, 300, 375, 195 }));
+        }
+
+        // The span table's selector shows the same number whole, its text box
+        // keeping 2 px beside the text, with "跨" between it and "定义".
+        Beam.SpanCount = std::int16_t(spans);
+        frmInput table;
+        table.cmbN->setCurrentIndex(span - 1);
+        const QLineEdit *shown = table.cmbN->lineEdit();
+        QCOMPARE(shown->text(), QString::fromStdString(GeneralText(span)));
+        QVERIFY(shown->width() >= shown->fontMetrics().horizontalAdvance(shown->text()) + 4);
+        QVERIFY(table.Label2->x() > table.cmbN->geometry().right());
+        QVERIFY(
+            table.Label2->x() + table.Label2->fontMetrics().horizontalAdvance(table.Label2->text())
+            <= table.Command2->x());
+        if (spans < 100)
+            QCOMPARE(table.cmbN->geometry(), ToPixels({ 600, 360, 675, 300 }));
+    }
+
+    // The six columns share one scroll bar beside them, so that none narrows
+    // for its own: every cell shows whole, the widest values too.
+    void everyCellShowsWhole_data()
+    {
+        QTest::addColumn<int>("spans");
+        QTest::newRow("as many as the columns show") << 12;
+        QTest::newRow("one more than they show") << 13;
+        QTest::newRow("18 spans") << 18;
+        QTest::newRow("1000 spans") << 1000;
+    }
+    void everyCellShowsWhole()
+    {
+        QFETCH(int, spans);
+        SetBeam(false, false, {});
+        Beam.SpanCount = std::int16_t(spans);
+        frmInput table; // allocates the beam
+        for (int k = 1; k <= spans; ++k) {
+            StoreSpan(k,
+                k % 2 ? Uniform(kLBounds.max, kLoadBounds.max, 1, kEIBounds.max)
+                      : Point(6, kLoadBounds.max, 0.5, 1.5));
+            table.RewriteRow(k);
+        }
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const int shownRows = table.ListI->viewport()->height() / table.ListI->sizeHintForRow(0);
+        QCOMPARE(table.VScroll1->isVisible(), spans > shownRows);
+        for (SpanColumn *column :
+            { table.ListI, table.ListEI, table.ListL, table.ListC, table.ListQ, table.ListA }) {
+            QVERIFY(!column->verticalScrollBar()->isVisible());
+            QStyleOptionViewItem option;
+            option.initFrom(column);
+            for (int row : { 0, 1, spans - 1 }) {
+                const QModelIndex cell = column->model()->index(row, 0);
+                QVERIFY2(column->itemDelegate()->sizeHint(option, cell).width()
+                        <= column->viewport()->width(),
+                    qPrintable(cell.data().toString()));
+            }
         }
     }
 
@@ -881,6 +940,7 @@ private slots:
         QTest::addColumn<bool>("selects");
         QTest::newRow("wheel over 集度q") << "wheel ListQ" << false;
         QTest::newRow("scroll bar of 位置a/L") << "bar ListA" << false;
+        QTest::newRow("the table's scroll bar") << "table bar" << false;
         QTest::newRow("arrow keys in EI") << "keys ListEI" << true;
         QTest::newRow("End in the load types") << "end ListC" << true;
         QTest::newRow("click on a row of L") << "click ListL" << true;
@@ -900,6 +960,10 @@ private slots:
             QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), {}, { 0, -240 }, Qt::NoButton,
                 Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(list->viewport(), &wheel);
+        } else if (action == QStringLiteral("table bar")) {
+            list = table->ListI;
+            QVERIFY(table->VScroll1->isVisible());
+            table->VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
         } else if (kind == QStringLiteral("bar")) {
             list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
         } else if (kind == QStringLiteral("keys")) {
