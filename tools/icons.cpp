@@ -1,5 +1,6 @@
 // Writes the program icon at the sizes of the desktop's icon theme, as
-// <folder>/<size>.png, from the picture the windows show.
+// <folder>/<size>.png, from the picture the windows show, on a transparent
+// ground.
 #include "windows/common/Icon.h"
 
 #include <QDir>
@@ -15,7 +16,8 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(out.path()))
         return 1;
     for (int size : { 16, 32, 48, 64, 128, 256 })
-        if (!zorvik::ProgramIconImage(size).save(out.filePath(QStringLiteral("%1.png").arg(size))))
+        if (!zorvik::ProgramIconImage(size, zorvik::IconGround::Transparent)
+                 .save(out.filePath(QStringLiteral("%1.png").arg(size))))
             return 1;
     return 0;
 }

@@ -7,10 +7,11 @@
 
 namespace zorvik {
 
-QImage ProgramIconImage(int size)
+QImage ProgramIconImage(int size, IconGround ground)
 {
+    const QColor grey(192, 192, 192); // the ground; the picture has none of it
     QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(QColor(192, 192, 192));
+    image.fill(grey);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -39,7 +40,10 @@ QImage ProgramIconImage(int size)
             QColor(128, 128, 128), QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0),
             QColor(0, 0, 255), QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255) })
         palette.append(c.rgb());
-    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+    QImage icon = image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+    if (ground == IconGround::Transparent)
+        icon.setColor(int(palette.indexOf(grey.rgb())), qRgba(0, 0, 0, 0));
+    return icon;
 }
 
 } // namespace zorvik

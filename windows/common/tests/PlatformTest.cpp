@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "TestBeams.h"
 #include "compute/ModuleCompute.h"
+#include "windows/common/Icon.h"
 #include "windows/common/PainterSurface.h"
 #include "windows/common/Twips.h"
 #include "windows/input/frmInput.h"
@@ -160,6 +161,37 @@ private slots:
                 colours.insert(image.pixel(x, y));
         QVERIFY(colours.size() <= 16);
         QVERIFY(colours.size() >= 3);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 255); // the window's icon is opaque
+    }
+
+    // The desktop's icons: the same picture, on a transparent ground.
+    void desktopIconsHaveATransparentGround_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : { 16, 32, 48, 64, 128, 256 })
+            QTest::addRow("%d px", size) << size;
+    }
+    void desktopIconsHaveATransparentGround()
+    {
+        QFETCH(int, size);
+        const QImage desktop = ProgramIconImage(size, IconGround::Transparent);
+        const QImage window = ProgramIconImage(size);
+        QCOMPARE(desktop.size(), QSize(size, size));
+        int transparent = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb d = desktop.pixel(x, y), w = window.pixel(x, y);
+                if (qAlpha(d) == 0) {
+                    ++transparent;
+                    QCOMPARE(w, QColor(192, 192, 192).rgb()); // only the ground
+                } else {
+                    QCOMPARE(d, w); // the picture itself is unchanged
+                }
+            }
+        for (QPoint corner : { QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1) })
+            QCOMPARE(qAlpha(desktop.pixel(corner)), 0);
+        QVERIFY(transparent > size * size / 4);
+        QVERIFY(transparent < size * size);
     }
 
     void painterSurfaceDrawsInTwips()
