@@ -48,7 +48,9 @@ foreach(size IN LISTS icon_sizes)
     RENAME ${ZORVIK_APP_ID}.png)
 endforeach()
 install(FILES ${staged}/zorvik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md ${staged}/copyright ${staged}/changelog.gz DESTINATION ${doc_dir})
+# The user's page; the developers' README stays in the source.
+install(FILES packaging/user-guide.md DESTINATION ${doc_dir} RENAME README.md)
+install(FILES ${staged}/copyright ${staged}/changelog.gz DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvik)

@@ -48,6 +48,9 @@ LIST
   diff <(echo "$expected" | LC_ALL=C sort) <(echo "$actual")
   dpkg-deb -f "$(deb)" Depends | grep -q "fonts-arphic-uming, fonts-arphic-ukai, qt6-translations-l10n"
   dpkg-deb -f "$(deb)" Depends | grep -q "libqt6widgets6"
+  # The user's page, not the developers' README.
+  dpkg-deb --fsys-tarfile "$(deb)" | tar -xO ./usr/share/doc/zorvik/README.md |
+    grep -q "## Accepted values"
   for field in Maintainer Section Description Homepage; do
     [ -n "$(dpkg-deb -f "$(deb)" "$field")" ] || { echo "no $field"; exit 1; }
   done
