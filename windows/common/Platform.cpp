@@ -105,7 +105,7 @@ void SetUpApplication(QApplication &app)
             QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     ModuleCompute::SetErrorReporter([](const std::string &text) {
-        ShowMessage(QApplication::activeWindow(), QString::fromStdString(text), MessageIcon::None);
+        ShowMessage(WindowToSpeakOver(), QString::fromStdString(text), MessageIcon::None);
     });
 }
 
@@ -119,6 +119,16 @@ QIcon BlankIcon()
     QPixmap blank(16, 16);
     blank.fill(Qt::transparent);
     return QIcon(blank);
+}
+
+QWidget *WindowToSpeakOver()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow())
+            return w;
+    return nullptr;
 }
 
 void ShowMessage(QWidget *parent, const QString &text, MessageIcon icon)

@@ -28,9 +28,14 @@ QFont KaiFont(double pointSize, bool italic = false);
 QIcon ProgramIcon();
 QIcon BlankIcon();
 
-// Every message of the program: modal, titled "错误", one OK button.
+// Every message of the program: modal, titled "错误", one OK button. Its
+// parent is the window it stands over: under Wayland, where windows cannot
+// place themselves, the compositor puts it over that window.
 enum class MessageIcon { None, Warning };
 void ShowMessage(QWidget *parent, const QString &text, MessageIcon icon = MessageIcon::Warning);
+// The window a message without a window of its own stands over: the active
+// one, else any on screen.
+QWidget *WindowToSpeakOver();
 
 // Ends the program: closes every window and leaves the event loop. Tests
 // replace the way it leaves.
