@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <deque>
 #include <functional>
@@ -22,6 +25,25 @@ struct SeenMessage {
     QString title, text, buttonText;
     QMessageBox::Icon icon;
 };
+
+// The titles of modal windows seen without a window under them. Under
+// Wayland the compositor places a dialog only by its parent; the tests'
+// cleanup checks that this stays empty.
+inline std::vector<QString> &ModalsWithoutParent()
+{
+    static std::vector<QString> titles;
+    return titles;
+}
+
+// Empties the list, giving the titles it held, "|"-separated.
+inline QString TakeModalsWithoutParent()
+{
+    QStringList titles;
+    for (const QString &t : ModalsWithoutParent())
+        titles << t;
+    ModalsWithoutParent().clear();
+    return titles.join(QLatin1Char('|'));
+}
 
 // While alive, answers every modal message box with OK, recording it, and
 // hands any other modal window to the next queued handler.
@@ -47,6 +69,11 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || modal == busy_)
             return;
+        if (modal != checked_) {
+            checked_ = modal;
+            if (!modal->windowHandle() || !modal->windowHandle()->transientParent())
+                ModalsWithoutParent().push_back(modal->windowTitle());
+        }
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             QAbstractButton *ok = box->buttons().value(0);
             messages.push_back(
@@ -71,6 +98,7 @@ private:
     QTimer timer_;
     std::deque<std::function<void(QWidget *)>> handlers_;
     QWidget *busy_ = nullptr;
+    QPointer<QWidget> checked_;
 };
 
 // The application as the program sets it up, with the program's end recorded

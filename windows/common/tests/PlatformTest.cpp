@@ -3,6 +3,7 @@
 #include "compute/ModuleCompute.h"
 #include "windows/common/Icon.h"
 #include "windows/common/PainterSurface.h"
+#include "windows/common/StartUp.h"
 #include "windows/common/Twips.h"
 #include "windows/input/frmInput.h"
 #include "windows/input/frmStart.h"
@@ -26,6 +27,51 @@ class PlatformTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpTestApplication(); }
+
+    // Under Wayland the windows keep their places only through XWayland;
+    // a platform the user chose is left alone.
+    void waylandSessionRunsThroughX_data()
+    {
+        QTest::addColumn<QStringList>("environment"); // NAME=value
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("preferred");
+        const QByteArray x = "xcb;wayland";
+        QTest::newRow("Wayland with XWayland")
+            << QStringList { "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0" } << QStringList() << x;
+        QTest::newRow("Wayland session type")
+            << QStringList { "XDG_SESSION_TYPE=wayland", "DISPLAY=:1" } << QStringList() << x;
+        QTest::newRow("Wayland without an X server")
+            << QStringList { "WAYLAND_DISPLAY=wayland-0" } << QStringList() << QByteArray();
+        QTest::newRow("an X session") << QStringList { "XDG_SESSION_TYPE=x11", "DISPLAY=:0" }
+                                      << QStringList() << QByteArray();
+        QTest::newRow("platform chosen in the environment")
+            << QStringList { "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland" }
+            << QStringList() << QByteArray();
+        for (const char *option : { "-platform", "--platform" })
+            QTest::addRow("platform chosen with %s", option)
+                << QStringList { "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0" }
+                << QStringList { option, "wayland" } << QByteArray();
+    }
+    void waylandSessionRunsThroughX()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, preferred);
+        const auto env = [&](const char *name) {
+            const QString prefix = QLatin1String(name) + QLatin1Char('=');
+            for (const QString &e : environment)
+                if (e.startsWith(prefix))
+                    return e.mid(prefix.size()).toUtf8();
+            return QByteArray();
+        };
+        std::vector<QByteArray> storage { "zorvik" };
+        for (const QString &a : arguments)
+            storage.push_back(a.toUtf8());
+        std::vector<char *> argv;
+        for (QByteArray &a : storage)
+            argv.push_back(a.data());
+        QCOMPARE(PlatformToPrefer(env, int(argv.size()), argv.data()), preferred);
+    }
     void cleanup() { ResetBeam(); }
 
     void fontsResolveToDebiansChineseFonts_data()

@@ -172,10 +172,13 @@ const QString kFlagMessage = QStringLiteral("请选择“是”或“否”！")
 enum Opening : int { kStoredPoint, kNewUniform, kNewPoint };
 
 // A span dialog opened on span i of a beam, shown and active.
+// The span dialog alone, over a stand-in for the span table.
 std::unique_ptr<frmSubInput> OpenDialog(int i)
 {
     Beam.CurrentI = static_cast<std::int16_t>(i);
-    auto d = std::make_unique<frmSubInput>();
+    static QWidget *owner = new QWidget;
+    owner->show();
+    auto d = std::make_unique<frmSubInput>(owner);
     d->show();
     d->activateWindow();
     if (!QTest::qWaitForWindowActive(d.get()))
@@ -192,8 +195,10 @@ private slots:
     void initTestCase() { SetUpTestApplication(); }
     void cleanup()
     {
+        const QString unparented = TakeModalsWithoutParent();
         CloseEverything();
         ResetBeam();
+        QCOMPARE(unparented, QString()); // every dialog stands over its window
     }
 
     void startWindowOpensFresh()

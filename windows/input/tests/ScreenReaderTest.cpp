@@ -58,9 +58,11 @@ private slots:
     }
     void cleanup()
     {
+        const QString unparented = TakeModalsWithoutParent();
         CloseEverything();
         ResetBeam();
         AccessibleEvents::All().clear();
+        QCOMPARE(unparented, QString()); // every dialog stands over its window
     }
 
     // Name, description (a box's unit) and value of every control; a combo

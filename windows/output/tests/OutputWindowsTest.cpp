@@ -75,8 +75,10 @@ private slots:
     void initTestCase() { SetUpTestApplication(); }
     void cleanup()
     {
+        const QString unparented = TakeModalsWithoutParent();
         CloseEverything();
         ResetBeam();
+        QCOMPARE(unparented, QString()); // every dialog stands over its window
     }
 
     void resultsListTheNodeMoments_data()
