@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -212,6 +213,33 @@ TEST_F(ComputeTest, OrdinaryBeamsKeepTheChainedSolveDigitForDigit)
     mc::RunComputation();
     for (int k = 1; k <= chained.Count(); ++k)
         EXPECT_EQ(Beam.M(k), chained(k)) << "node " << k;
+}
+
+// Two spans sit at the edge between the one-span formula and the chain. For
+// these beams the stable solve lists other last digits, so a chain that broke
+// and fell back to it would show here.
+TEST_F(ComputeTest, TwoSpanBeamsListTheChainsDigits)
+{
+    const struct {
+        const char *name;
+        bool flag0, flagN;
+        std::vector<SpanDef> spans;
+        std::vector<std::string> listed;
+    } cases[] = {
+        { "free-free", false, false, { Point(3, 10, 0.5), Uniform(4.5, 11, 1, 2.2) },
+            { " 0", " 14.6326013513514", " 0" } },
+        { "fixed-free", true, false, { Point(3, 10, 0.5), Uniform(3, 11, 1, 2.2) },
+            { " 2.12264150943396", " 7.00471698113207", " 0" } },
+        { "free-fixed", false, true, { Point(3, 10, 0.3), Uniform(3, 11) },
+            { " 0", " 5.87571428571429", " 9.43714285714286" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBeam(c.flag0, c.flagN, c.spans);
+        mc::RunComputation();
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(GeneralText(Beam.M(k)), c.listed[std::size_t(k - 1)]) << "node " << k;
+    }
 }
 
 TEST_F(ComputeTest, AnAsymmetricMatrixIsReportedAndLeavesTheRotations)

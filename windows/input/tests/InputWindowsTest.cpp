@@ -328,21 +328,39 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message"); // none: the text names an entry
         QTest::addColumn<QString>("shown"); // once the box is left; fixed when 是
+        QTest::addColumn<QString>("press"); // how 下一步 is pressed
+        const QString mouse = "mouse", click = "click()", action = "press action";
         QTest::newRow("是 typed over 是, fresh start") << "cmbFlag0" << 0 << "是"
                                                        << ""
-                                                       << "是";
+                                                       << "是" << mouse;
         QTest::newRow("否 typed over 是") << "cmbFlagN" << 0 << "否"
                                           << ""
-                                          << "否";
+                                          << "否" << mouse;
         QTest::newRow("blanks around 否") << "cmbFlag0" << 0 << " 否 "
                                           << ""
-                                          << "否";
+                                          << "否" << mouse;
         QTest::newRow("是 typed over 否") << "cmbFlagN" << 1 << "是"
                                           << ""
-                                          << "是";
-        QTest::newRow("a letter") << "cmbFlag0" << 1 << "x" << kFlagMessage << "否";
-        QTest::newRow("more than an entry") << "cmbFlagN" << 0 << "是的" << kFlagMessage << "是";
-        QTest::newRow("nothing") << "cmbFlag0" << 0 << "" << kFlagMessage << "是";
+                                          << "是" << mouse;
+        QTest::newRow("a letter") << "cmbFlag0" << 1 << "x" << kFlagMessage << "否" << mouse;
+        QTest::newRow("more than an entry")
+            << "cmbFlagN" << 0 << "是的" << kFlagMessage << "是" << mouse;
+        QTest::newRow("nothing") << "cmbFlag0" << 0 << "" << kFlagMessage << "是" << mouse;
+        // Pressed without the focus leaving the box: the press itself checks
+        // both boxes.
+        QTest::newRow("否 typed, click()") << "cmbFlagN" << 0 << "否"
+                                           << ""
+                                           << "否" << click;
+        QTest::newRow("是 typed, click()") << "cmbFlag0" << 1 << "是"
+                                           << ""
+                                           << "是" << click;
+        QTest::newRow("a letter, click()")
+            << "cmbFlagN" << 1 << "x" << kFlagMessage << "否" << click;
+        QTest::newRow("否 typed, press action") << "cmbFlag0" << 0 << "否"
+                                                << ""
+                                                << "否" << action;
+        QTest::newRow("nothing, press action")
+            << "cmbFlagN" << 0 << "" << kFlagMessage << "是" << action;
     }
     void endConditionIsWhatTheBoxShows()
     {
@@ -351,6 +369,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QString, shown);
+        QFETCH(QString, press);
         ModalDriver driver;
         frmStart *start = OpenStart();
         QPointer<ComboBox> flag = start->findChild<ComboBox *>(box);
@@ -364,7 +383,16 @@ private slots:
         QTest::keyClick(flag->lineEdit(), Qt::Key_Backspace);
         TypeText(flag->lineEdit(), typed);
         QCOMPARE(flag->currentText(), typed);
-        QTest::mouseClick(start->btnConfirm, Qt::LeftButton);
+        if (press == QStringLiteral("mouse")) {
+            QTest::mouseClick(start->btnConfirm, Qt::LeftButton);
+        } else if (press == QStringLiteral("click()")) {
+            start->btnConfirm->click();
+        } else {
+            QAccessible::queryAccessibleInterface(start->btnConfirm)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY(!start->isVisible() || !driver.messages.empty()); // an animated click
+        }
         Settle();
         if (!message.isEmpty()) {
             QVERIFY(flag);
