@@ -479,18 +479,28 @@ private slots:
         }
     }
 
+    void computeAndPreviewRefuseAnUndefinedSpan_data()
+    {
+        QTest::addColumn<QList<int>>("defined"); // of three spans
+        QTest::addColumn<QString>("message"); // names the first undefined
+        QTest::newRow("middle") << QList<int> { 1, 3 } << "第 2跨未定义!";
+        QTest::newRow("last") << QList<int> { 1, 2 } << "第 3跨未定义!";
+        QTest::newRow("none") << QList<int> {} << "第 1跨未定义!";
+    }
     void computeAndPreviewRefuseAnUndefinedSpan()
     {
+        QFETCH(QList<int>, defined);
+        QFETCH(QString, message);
         ModalDriver driver;
         frmInput *table = OpenTable(3, true, false);
-        DefineSpan(driver, table, 1, Uniform(4, 10));
-        DefineSpan(driver, table, 3, Uniform(4, 10));
+        for (int span : defined)
+            DefineSpan(driver, table, span, Uniform(4, 10));
         table->cmdPreview->click();
         table->Command1->click();
         Settle();
         QCOMPARE(driver.messages.size(), std::size_t(2));
         for (const SeenMessage &m : driver.messages) {
-            QCOMPARE(m.text, QStringLiteral("第 2跨未定义!"));
+            QCOMPARE(m.text, message);
             QCOMPARE(m.icon, QMessageBox::Warning);
         }
         QCOMPARE(OnlyVisible<frmInput>(), table);
@@ -692,6 +702,57 @@ private slots:
         QCOMPARE(Beam.L(1), 1.0);
         QCOMPARE(Beam.EI(1), 1.0);
         QCOMPARE(driver.messages.size(), std::size_t(1));
+    }
+
+    // OK checks the boxes it stores, whether or not the focus was ever in
+    // them (assistive technology sets a box's text and presses buttons
+    // without moving the focus): a load's boxes only when a load is chosen.
+    void okChecksWhatItStores_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("option"); // chosen after, "" none
+        QTest::addColumn<QString>("message"); // none: OK stores
+        QTest::addColumn<SpanDef>("stored");
+        const SpanDef point = Point(6, 20, 0.25, 2);
+        QTest::newRow("refused P") << "txtQ"
+                                   << "-5"
+                                   << ""
+                                   << "荷载必须大于零!" << point;
+        QTest::newRow("refused a/L") << "txtPosA"
+                                     << "2"
+                                     << ""
+                                     << "a必须在0-1之间!" << point;
+        QTest::newRow("refused L") << "txtL"
+                                   << "0"
+                                   << ""
+                                   << "L必须大于零!" << point;
+        QTest::newRow("refused P, then 无: the hidden load is not read")
+            << "txtQ"
+            << "-5"
+            << "optNone"
+            << "" << SpanDef { 2, 6, kNoLoad, 0, 0 };
+    }
+    void okChecksWhatItStores()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, option);
+        QFETCH(QString, message);
+        QFETCH(SpanDef, stored);
+        SetBeam(false, false, { Point(6, 20, 0.25, 2) });
+        ModalDriver driver;
+        auto d = OpenDialog(1);
+        d->findChild<QLineEdit *>(box)->setText(text);
+        if (!option.isEmpty())
+            d->findChild<QRadioButton *>(option)->click();
+        d->Command1->click();
+        Settle();
+        QCOMPARE(driver.messages.size(), std::size_t(message.isEmpty() ? 0 : 1));
+        if (!message.isEmpty())
+            QCOMPARE(driver.messages[0].text, message);
+        QCOMPARE(d->isVisible(), !message.isEmpty());
+        QCOMPARE(Stored(1), stored);
     }
 
     void cancelLeavesTheSpanAsItWas_data()

@@ -411,7 +411,7 @@ private slots:
 
     void previewOfThreeSpans()
     {
-        SetBeam(false, false, { Unloaded(4, 1), Unloaded(6, 2), Unloaded(4, 1.5) });
+        SetBeam(false, false, { Unloaded(4, 1), Unloaded(6, 2), Unloaded(4, 1.25) });
         Beam.EI(1) = 0.5;
         const double w = 10815, h = 2610, xR = w - 1000, y0 = h / 2 - 200;
         const double sx = (xR - 1000) / 14;
@@ -424,7 +424,7 @@ private slots:
         std::vector<std::string> texts;
         for (const Op &op : s.Of(Op::Print))
             texts.push_back(op.text);
-        const std::vector<std::string> expected { "0.5EI", "4.00M", "2.EI", "6.00M", "1.5EI",
+        const std::vector<std::string> expected { "0.5EI", "4.00M", "2.EI", "6.00M", "1.25EI",
             "4.00M" };
         QCOMPARE(texts, expected);
         const auto labels = s.Of(Op::Print);
