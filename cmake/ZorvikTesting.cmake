@@ -1,4 +1,15 @@
-find_package(GTest REQUIRED)
+# A cross-build has no GoogleTest for its target: it builds it from the
+# source Debian ships.
+set(ZORVIK_GTEST_SOURCE "" CACHE PATH "GoogleTest's source, built with the tests")
+if(ZORVIK_GTEST_SOURCE)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  add_subdirectory(${ZORVIK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  if(NOT TARGET GTest::gtest_main)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # zorvik_add_gtest(NAME source... LIBS lib...): a GoogleTest executable whose
@@ -7,7 +18,12 @@ function(zorvik_add_gtest name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main zorvik_warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+  if(CMAKE_CROSSCOMPILING)
+    # Run whole, through CMAKE_CROSSCOMPILING_EMULATOR (Wine).
+    add_test(NAME ${name} COMMAND ${name})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+  endif()
 endfunction()
 
 # zorvik_add_qttest(NAME source... LIBS lib...): a Qt Test executable run

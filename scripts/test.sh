@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite:
 # the tests, then the same tests built by clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then every fuzz target for a minute.
+# UndefinedBehaviorSanitizer, then every fuzz target for a minute, then the
+# Windows build (Qt for Windows is built on the first run and cached) and its
+# test under Wine. ZORVIK_SKIP_WINDOWS=1 leaves the Windows part out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +21,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure --timeout 900 --label-exclude package
 
 bash fuzz/run.sh 60
+
+if [ "${ZORVIK_SKIP_WINDOWS:-0}" != 1 ]; then
+  bash scripts/windows.sh
+  bash scripts/windows-test.sh
+fi

@@ -1,15 +1,25 @@
-// Writes the program icon at the sizes of the desktop's icon theme, as
-// <folder>/<size>.png, from the picture the windows show, on a transparent
-// ground.
+// Writes the program icon from the picture the windows show:
+//   zorvik_icons FOLDER       <FOLDER>/<size>.png at the sizes of the
+//                             desktop's icon theme, on a transparent ground;
+//   zorvik_icons --ico FILE   the 32 x 32 window icon as a Windows .ico.
 #include "windows/common/Icon.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QImageWriter>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--ico") == 0) {
+        // The image plugins need an application.
+        QCoreApplication app(argc, argv);
+        QImageWriter ico(QString::fromLocal8Bit(argv[2]), "ico");
+        return ico.write(zorvik::ProgramIconImage(zorvik::kProgramIconSize)) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER | --ico FILE\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));

@@ -73,6 +73,9 @@ void InstallFontSubstitutions()
 QFont SongFont(double pointSize, bool bold)
 {
     QFont font(kSongFamily);
+#ifdef Q_OS_WIN
+    font.setFamilies({ kSongFamily, QStringLiteral("SimSun") }); // its English name
+#endif
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoFontMerging);
@@ -82,6 +85,10 @@ QFont SongFont(double pointSize, bool bold)
 QFont KaiFont(double pointSize, bool italic)
 {
     QFont font(kKaiFamily);
+#ifdef Q_OS_WIN
+    // Windows since Vista names the GB2312 KaiTi 楷体.
+    font.setFamilies({ kKaiFamily, QStringLiteral("楷体"), QStringLiteral("KaiTi") });
+#endif
     font.setPointSizeF(pointSize);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::NoFontMerging);
@@ -90,7 +97,9 @@ QFont KaiFont(double pointSize, bool italic)
 
 void SetUpApplication(QApplication &app)
 {
-    InstallFontSubstitutions();
+#ifndef Q_OS_WIN
+    InstallFontSubstitutions(); // Windows has the fonts themselves
+#endif
     app.setFont(SongFont(9));
     // The windows end the program themselves when none is left to see. Qt's
     // own rule would end it when the diagram hands over to the results list,

@@ -15,9 +15,9 @@ namespace zorvik {
 // QApplication exists.
 void SetUpApplication(QApplication &app);
 
-// "宋体" and "楷体_GB2312" resolve to Debian's AR PL UMing and UKai. Both
-// hold every character the windows show, so no fallback fonts are looked up
-// (at start-up that costs milliseconds per font).
+// "宋体" and "楷体_GB2312": on Linux they resolve to Debian's AR PL UMing and
+// UKai, which hold every character the windows show, so no fallback fonts are
+// looked up (at start-up that costs milliseconds per font). Windows has them.
 inline const QString kSongFamily = QStringLiteral("宋体");
 inline const QString kKaiFamily = QStringLiteral("楷体_GB2312");
 void InstallFontSubstitutions();

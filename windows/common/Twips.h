@@ -8,7 +8,9 @@ class QWidget;
 namespace zorvik {
 
 // Window places and sizes are in twips, 1440 to the inch: 15 to a pixel at the
-// 96 logical dots per inch Qt reports.
+// 96 logical dots per inch Qt reports. Qt scales its pixels by the screen's
+// real DPI (on Windows 1.5 device pixels each at 144 DPI), so a twip stays a
+// twentieth of a point on every screen.
 inline constexpr int kTwipsPerPixel = 15;
 
 struct Place {
