@@ -388,10 +388,12 @@ private slots:
         } else if (press == QStringLiteral("click()")) {
             start->btnConfirm->click();
         } else {
+            const QPointer<frmStart> window = start; // gone once the click went on
             QAccessible::queryAccessibleInterface(start->btnConfirm)
                 ->actionInterface()
                 ->doAction(QAccessibleActionInterface::pressAction());
-            QTRY_VERIFY(!start->isVisible() || !driver.messages.empty()); // an animated click
+            // An animated click.
+            QTRY_VERIFY(!window || !window->isVisible() || !driver.messages.empty());
         }
         Settle();
         if (!message.isEmpty()) {
