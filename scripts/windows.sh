@@ -7,7 +7,7 @@
 # Windows platform and style plugins, Qt's Chinese texts, the MinGW run-time
 # DLLs and the user's page. The core's tests are cross-built beside it, in
 # build-windows/zorvik, for scripts/windows-test.sh to run under Wine. Qt for
-# Windows is built once (about 15 minutes on two cores) into ~/.cache/zorvik
+# Windows is built once (19 minutes on two cores) into ~/.cache/zorvik
 # (or $ZORVIK_CACHE) and taken from there by later runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
