@@ -75,14 +75,14 @@ dbus-run-session -- bash -c '
 kill "$weston_pid"
 wait "$weston_pid" 2>/dev/null || true
 
-toplevel() { # title: the xdg_toplevel id that took it
-  sed -n "s/.*-> \(xdg_toplevel@[0-9]*\)\.set_title(\"$1\").*/\1/p" "$work/protocol.log" | head -1
+toplevels() { # title: the xdg_toplevel ids that took it, in order
+  sed -n "s/.*-> \(xdg_toplevel@[0-9]*\)\.set_title(\"$1\").*/\1/p" "$work/protocol.log"
 }
 grep -E "set_title|set_parent" "$work/protocol.log" | sed 's/^\[[0-9. ]*\] *//'
-table=$(toplevel "输入参数")
+table=$(toplevels "输入参数" | head -1)
 [ -n "$table" ] || { echo "FAIL: the span table never opened natively" >&2; exit 1; }
 for title in "错误" "输入参数"; do
-  for id in $(sed -n "s/.*-> \(xdg_toplevel@[0-9]*\)\.set_title(\"$title\").*/\1/p" "$work/protocol.log"); do
+  for id in $(toplevels "$title"); do
     [ "$id" = "$table" ] && continue
     if ! grep -q -- "-> $id\.set_parent($table)" "$work/protocol.log"; then
       echo "FAIL: $title ($id) is not parented to the span table" >&2

@@ -56,6 +56,18 @@ protected:
     }
 };
 
+// The window a message without a window of its own stands over: the active
+// one, else any on screen.
+QWidget *WindowToSpeakOver()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow())
+            return w;
+    return nullptr;
+}
+
 std::function<void()> &EndHandler()
 {
     static std::function<void()> handler = [] { QCoreApplication::quit(); };
@@ -128,16 +140,6 @@ QIcon BlankIcon()
     QPixmap blank(16, 16);
     blank.fill(Qt::transparent);
     return QIcon(blank);
-}
-
-QWidget *WindowToSpeakOver()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isWindow())
-            return w;
-    return nullptr;
 }
 
 void ShowMessage(QWidget *parent, const QString &text, MessageIcon icon)

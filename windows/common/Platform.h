@@ -33,9 +33,6 @@ QIcon BlankIcon();
 // place themselves, the compositor puts it over that window.
 enum class MessageIcon { None, Warning };
 void ShowMessage(QWidget *parent, const QString &text, MessageIcon icon = MessageIcon::Warning);
-// The window a message without a window of its own stands over: the active
-// one, else any on screen.
-QWidget *WindowToSpeakOver();
 
 // Ends the program: closes every window and leaves the event loop. Tests
 // replace the way it leaves.

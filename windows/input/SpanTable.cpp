@@ -98,18 +98,18 @@ QString SpanTableRows::Heard(int row) const
     const QString name = QStringLiteral("第%1跨").arg(span);
     if (row < 0 || row >= Count() || Beam.EI.Count() < span || Beam.EI(span) == 0)
         return name + QStringLiteral("，未定义");
-    // The numbers as the cells show them, each with its name and unit.
+    // The cells as shown (a defined span's row has been rewritten), each with
+    // its name and unit.
     const std::int16_t type = Beam.LoadType(span);
     QString text = name
-        + QStringLiteral("，EI %1 EI0，L %2 m，荷载类型 ")
-              .arg(Pattern(Beam.EI(span), "##0.00"), Pattern(Beam.L(span), "##0.00"))
-        + LoadTypeText(type).trimmed();
+        + QStringLiteral("，EI %1 EI0，L %2 m，荷载类型 ").arg(Cell(row, kEI), Cell(row, kL))
+        + Cell(row, kLoadType).trimmed();
     if (type == kUniformLoad || type == kPointLoad)
         text += QStringLiteral("，%1 %2 %3，a/L %4")
                     .arg(type == kUniformLoad ? QStringLiteral("q") : QStringLiteral("P"),
-                        Pattern(Beam.Q(span), "##0.00"),
+                        Cell(row, kQ),
                         type == kUniformLoad ? QStringLiteral("kN/m") : QStringLiteral("kN"),
-                        Pattern(Beam.PosA(span), "##0.00"));
+                        Cell(row, kPosA));
     return text;
 }
 

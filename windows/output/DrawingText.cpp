@@ -45,9 +45,12 @@ std::vector<DrawnValue> DrawnValues()
     return values;
 }
 
-QString Line(const DrawnValue &v)
+QStringList Lines(const std::vector<DrawnValue> &values)
 {
-    return v.where + QStringLiteral("：") + Text(MomentText(v.m));
+    QStringList lines;
+    for (const DrawnValue &v : values)
+        lines << v.where + QStringLiteral("：") + Text(MomentText(v.m));
+    return lines;
 }
 
 } // namespace
@@ -59,10 +62,7 @@ std::string MomentText(double m)
 
 QStringList DiagramValueLines()
 {
-    QStringList lines;
-    for (const DrawnValue &v : DrawnValues())
-        lines << Line(v);
-    return lines;
+    return Lines(DrawnValues());
 }
 
 QString DiagramDescription()
@@ -82,10 +82,8 @@ QString DiagramDescription()
         text += QStringLiteral("下部受拉最大 %1，在%2。")
                     .arg(Text(MomentText(bottom->m)), bottom->where);
     if (Beam.SpanCount <= kSpansDescribedWhole) {
-        QStringList lines;
-        for (const DrawnValue &v : values)
-            lines << Line(v);
-        text += QStringLiteral("各值：") + lines.join(QStringLiteral("；")) + QStringLiteral("。");
+        text += QStringLiteral("各值：") + Lines(values).join(QStringLiteral("；"))
+            + QStringLiteral("。");
     } else {
         text += QStringLiteral("全部%1个值在弯矩值列表中，按 Tab 可到。").arg(values.size());
     }

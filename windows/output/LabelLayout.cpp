@@ -62,6 +62,15 @@ std::vector<double> LabelLayout::Lefts(const std::string &text, Place at) const
     return lefts;
 }
 
+void LabelLayout::Print(DrawSurface &s, std::size_t i) const
+{
+    if (i == kNone || !labels_[i].placed)
+        return;
+    s.CurrentX = static_cast<float>(labels_[i].at.x);
+    s.CurrentY = static_cast<float>(labels_[i].at.y);
+    s.Print(labels_[i].text);
+}
+
 void LabelLayout::Solve()
 {
     std::vector<std::size_t> order(labels_.size());

@@ -19,6 +19,9 @@ public:
     struct Place {
         double x, y; // the text's top-left corner, twips
     };
+    // The index of no label.
+    static constexpr std::size_t kNone = std::size_t(-1);
+
     struct Label {
         std::string text;
         double priority;
@@ -39,6 +42,8 @@ public:
     std::size_t Count() const { return labels_.size(); }
     // Where a label's text lies, drawn at a place.
     TwipsRect Bounds(const std::string &text, Place at) const;
+    // Writes label i where it was placed; nothing for kNone or a label left out.
+    void Print(DrawSurface &s, std::size_t i) const;
 
 private:
     bool Fits(const TwipsRect &rect) const;

@@ -228,12 +228,15 @@ void frmDrawM::DrawM(DrawSurface &s)
     };
     const auto addNodeLabel
         = [&](double m, float x) { return addLabel(m, x, { m > 0 ? Y(m) - 180 : Y(m) + 30 }); };
-    constexpr std::size_t kNone = std::size_t(-1);
-    std::vector<std::size_t> nodeLabel(std::size_t(n) + 2), spanLabel(std::size_t(n) + 1, kNone);
+    std::vector<SpanMoments> spans(std::size_t(n) + 1);
+    for (int k = 1; k <= n; ++k)
+        spans[k] = SpanMomentsOf(k);
+    std::vector<std::size_t> nodeLabel(std::size_t(n) + 2),
+        spanLabel(std::size_t(n) + 1, LabelLayout::kNone);
     double xs = 0;
     for (int k = 1; k <= n; ++k) {
         nodeLabel[k] = addNodeLabel(Beam.M(k), X(xs));
-        const SpanMoments span = SpanMomentsOf(k);
+        const SpanMoments &span = spans[k];
         if (const auto m = span.LabelValue())
             spanLabel[k] = addLabel(
                 *m, X(xs + span.LabelZ()), { Y(*m) + 300, Y(std::min(*m, span.Smallest())) + 30 });
@@ -241,23 +244,16 @@ void frmDrawM::DrawM(DrawSurface &s)
     }
     nodeLabel[n + 1] = addNodeLabel(Beam.M(n + 1), static_cast<float>(xR));
     labels.Solve();
-    const auto print = [&](std::size_t i) {
-        if (i == kNone || !labels[i].placed)
-            return;
-        s.CurrentX = static_cast<float>(labels[i].at.x);
-        s.CurrentY = static_cast<float>(labels[i].at.y);
-        s.Print(labels[i].text);
-    };
 
     s.Box(1000, static_cast<float>(y0), static_cast<float>(xR), static_cast<float>(y0 + 15),
         kAxisColour);
 
     xs = 0;
     for (int k = 1; k <= n; ++k) {
-        const SpanMoments span = SpanMomentsOf(k);
+        const SpanMoments &span = spans[k];
         const double l = span.l, a = span.a, loaded = a * l;
-        print(nodeLabel[k]);
-        print(spanLabel[k]);
+        labels.Print(s, nodeLabel[k]);
+        labels.Print(s, spanLabel[k]);
         switch (span.loadType) {
         case kUniformLoad: {
             // The curve, each point hatched down to the axis. With too few
@@ -305,7 +301,7 @@ void frmDrawM::DrawM(DrawSurface &s)
         xs += l;
     }
 
-    print(nodeLabel[n + 1]);
+    labels.Print(s, nodeLabel[n + 1]);
     s.Line(static_cast<float>(xR), static_cast<float>(y0), static_cast<float>(xR), Y(Beam.M(n + 1)),
         kDiagramColour);
 }

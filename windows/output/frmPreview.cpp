@@ -92,9 +92,8 @@ void frmPreview::ReDrawAll(DrawSurface &s)
         const float left = CentredX(xm, text);
         return labels.Add(std::move(text), priority, { { left, f(y) } });
     };
-    constexpr std::size_t kNone = std::size_t(-1);
     std::vector<std::size_t> rigidityLabel(std::size_t(n) + 1),
-        lengthLabel(std::size_t(n) + 1, kNone);
+        lengthLabel(std::size_t(n) + 1, LabelLayout::kNone);
     double xs = 0;
     for (int k = 1; k <= n; ++k) {
         const double xm = X(xs) + Beam.L(k) * sx / 2;
@@ -107,22 +106,15 @@ void frmPreview::ReDrawAll(DrawSurface &s)
         xs += Beam.L(k);
     }
     labels.Solve();
-    const auto print = [&](std::size_t i) {
-        if (i == kNone || !labels[i].placed)
-            return;
-        s.CurrentX = f(labels[i].at.x);
-        s.CurrentY = f(labels[i].at.y);
-        s.Print(labels[i].text);
-    };
 
     s.Box(1000, f(y0), f(xR), f(y0 + 15), kBarColour);
     s.Line(1000, f(y0 + 500), f(xR), f(y0 + 500));
     tick(1000);
     xs = 0;
     for (int k = 1; k <= n; ++k) {
-        print(rigidityLabel[k]);
+        labels.Print(s, rigidityLabel[k]);
         tick(X(xs + Beam.L(k)));
-        print(lengthLabel[k]);
+        labels.Print(s, lengthLabel[k]);
         xs += Beam.L(k);
     }
 }
