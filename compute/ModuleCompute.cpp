@@ -1,5 +1,7 @@
 #include "ModuleCompute.h"
 
+#include "SpanMoments.h"
+
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -46,25 +48,28 @@ bool MomentsAgree(const Array1<double> &chained, const Array1<double> &stable)
 
 // An interior node's moment is the end moment of either span that meets
 // there. The stiffer span gives it as a small difference of large terms, so
-// where the two sides disagree, the softer span's side is the accurate one.
-void TakeSofterSides(Array1<double> &M, const Array1<double> &LineI, const Array1<double> &Theta,
-    const Array1<double> &MFRight)
+// the softer span's side is the accurate one. M holds the right sides.
+Array1<double> SofterSides(const Array1<double> &M, const Array1<double> &LineI,
+    const Array1<double> &Theta, const Array1<double> &MFRight)
 {
-    const int n = LineI.Count();
-    // Every node's moment from its softer side; M holds the right side.
-    std::vector<double> softer(static_cast<std::size_t>(n) + 2);
-    double largest = 0;
-    for (int k = 1; k <= n + 1; ++k) {
-        softer[k] = M(k);
-        if (k >= 2 && k <= n && std::fabs(LineI(k - 1)) < std::fabs(LineI(k)))
+    Array1<double> softer = M;
+    for (int k = 2; k <= LineI.Count(); ++k)
+        if (std::fabs(LineI(k - 1)) < std::fabs(LineI(k)))
             // The right end of span k-1, top-fibre tension positive.
-            softer[k]
+            softer(k)
                 = MFRight(k - 1) + (2 * LineI(k - 1) * Theta(k - 1) + 4 * LineI(k - 1) * Theta(k));
-        largest = std::fmax(largest, std::fabs(softer[k]));
-    }
-    for (int k = 2; k <= n; ++k)
-        if (!(std::fabs(softer[k] - M(k)) <= kAgreement * largest))
-            M(k) = softer[k];
+    return softer;
+}
+
+// Where the two sides of a node disagree, the softer one is listed.
+void TakeSofterSides(Array1<double> &M, const Array1<double> &softer)
+{
+    double largest = 0;
+    for (int k = 1; k <= softer.Count(); ++k)
+        largest = std::fmax(largest, std::fabs(softer(k)));
+    for (int k = 2; k < softer.Count(); ++k)
+        if (!(std::fabs(softer(k) - M(k)) <= kAgreement * largest))
+            M(k) = softer(k);
 }
 
 } // namespace
@@ -249,6 +254,55 @@ void ComputeMoments(Array1<double> &M, const Array1<double> &LineI, const Array1
         M(n + 1) = -F(n + 1) + 2 * LineI(n) * Theta(n);
 }
 
+namespace {
+
+SpanMoments SpanOf(int k, const Array1<double> &L, const Array1<std::int16_t> &LoadType,
+    const Array1<double> &Q, const Array1<double> &PosA, const Array1<double> &M)
+{
+    return SpanMoments::Of(L(k), LoadType(k), Q(k), PosA(k), M(k), M(k + 1));
+}
+
+} // namespace
+
+void ComputeShears(Array1<double> &R, Array1<double> &VLeft, Array1<double> &VRight,
+    const Array1<double> &L, const Array1<std::int16_t> &LoadType, const Array1<double> &Q,
+    const Array1<double> &PosA, const Array1<double> &M)
+{
+    const int n = L.Count();
+    for (int k = 1; k <= n; ++k) {
+        const SpanMoments span = SpanOf(k, L, LoadType, Q, PosA, M);
+        VLeft(k) = span.ShearLeft();
+        VRight(k) = span.ShearRight();
+    }
+    // A support takes the jump of the shear over it.
+    for (int k = 1; k <= n + 1; ++k)
+        R(k) = (k <= n ? VLeft(k) : 0) - (k >= 2 ? VRight(k - 1) : 0);
+}
+
+void ComputeSagging(Array1<double> &MSag, Array1<double> &XSag, const Array1<double> &L,
+    const Array1<std::int16_t> &LoadType, const Array1<double> &Q, const Array1<double> &PosA,
+    const Array1<double> &M)
+{
+    for (int k = 1; k <= L.Count(); ++k) {
+        const SpanMoments::Extreme lowest = SpanOf(k, L, LoadType, Q, PosA, M).Lowest();
+        MSag(k) = lowest.value;
+        XSag(k) = lowest.z;
+    }
+}
+
+void ComputeDeflections(Array1<double> &WMax, Array1<double> &XW, double EI0,
+    const Array1<double> &EI, const Array1<double> &L, const Array1<std::int16_t> &LoadType,
+    const Array1<double> &Q, const Array1<double> &PosA, const Array1<double> &M)
+{
+    for (int k = 1; k <= L.Count(); ++k) {
+        SpanMoments::Extreme w { 0, 0 };
+        if (EI0 > 0)
+            w = SpanOf(k, L, LoadType, Q, PosA, M).Deflection(EI0 * kEI0Unit * EI(k));
+        WMax(k) = w.value;
+        XW(k) = w.z;
+    }
+}
+
 void RunComputation()
 {
     BeamModel &b = Beam;
@@ -265,11 +319,19 @@ void RunComputation()
     SolveRotationsStable(theta, b.K, b.F, b.Flag0, b.FlagN);
     Array1<double> moments = b.M;
     ComputeMoments(moments, b.LineI, theta, b.F, b.MFLeft, b.Flag0, b.FlagN);
-    TakeSofterSides(moments, b.LineI, theta, b.MFRight);
+    const Array1<double> softer = SofterSides(moments, b.LineI, theta, b.MFRight);
+    TakeSofterSides(moments, softer);
     if (!MomentsAgree(b.M, moments)) {
         b.Theta = std::move(theta);
         b.M = std::move(moments);
     }
+
+    // What follows from the moments takes them all from the softer sides:
+    // a soft span's deflection can hang on moments far below the largest,
+    // which only its own side gives to their last digits.
+    ComputeShears(b.R, b.VLeft, b.VRight, b.L, b.LoadType, b.Q, b.PosA, softer);
+    ComputeSagging(b.MSag, b.XSag, b.L, b.LoadType, b.Q, b.PosA, softer);
+    ComputeDeflections(b.WMax, b.XW, b.EI0, b.EI, b.L, b.LoadType, b.Q, b.PosA, softer);
 }
 
 } // namespace zorvik::ModuleCompute

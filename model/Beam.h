@@ -84,12 +84,20 @@ struct BeamModel {
     Array1<double> LineI;
     Array1<double> MFLeft; // fixed-end moments, clockwise positive
     Array1<double> MFRight;
+    // What the node moments give each span, written with them:
+    Array1<double> VLeft; // shear at the left end, kN; positive where the sagging moment grows
+    Array1<double> VRight; // shear at the right end, kN
+    Array1<double> MSag; // the smallest moment along the span, kNm: sagging where negative
+    Array1<double> XSag; // its place, m from the span's left support
+    Array1<double> WMax; // the largest deflection, mm, downward positive; 0 when EI0 < 0
+    Array1<double> XW; // its place, m from the span's left support
 
     // Nodes 1..N+1.
     Matrix1 K;
     Array1<double> F;
     Array1<double> Theta;
     Array1<double> M;
+    Array1<double> R; // support reactions, kN, upward positive
 };
 
 inline constexpr std::int16_t kNoLoad = 0;

@@ -47,24 +47,10 @@ TEST_F(ReferenceTest, RandomBeamsMatchTheThreeMomentEquations)
 {
     const unsigned seed = 20261213;
     std::mt19937_64 random(seed);
-    std::uniform_int_distribution<int> spanCount(1, 40), loadKind(0, 2), ends(0, 3);
-    std::uniform_real_distribution<double> logEI(-2, 2), length(0.5, 20), load(0.1, 200),
-        position(0, 1);
     for (int beam = 0; beam < 3000; ++beam) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", beam " + std::to_string(beam));
-        std::vector<SpanDef> spans(static_cast<std::size_t>(spanCount(random)));
-        for (auto &s : spans) {
-            s.ei = std::pow(10.0, logEI(random));
-            s.l = length(random);
-            s.loadType = static_cast<std::int16_t>(loadKind(random));
-            if (s.loadType != kNoLoad) {
-                s.q = load(random);
-                s.a = std::max(1e-3, 1 - position(random)); // a in (0, 1]
-            }
-        }
-        const int e = ends(random);
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectMomentsMatchReference(e & 1, e & 2, spans, std::pow(10.0, logEI(random))));
+        const RandomBeam b = OrdinaryRandomBeam(random);
+        ASSERT_NO_FATAL_FAILURE(ExpectMomentsMatchReference(b.flag0, b.flagN, b.spans, b.ei0));
     }
 }
 
@@ -97,38 +83,15 @@ TEST_F(ReferenceTest, LongAndAlternatingBeamsStayAccurate)
     }
 }
 
-// A value spread evenly in its logarithm over the accepted range.
-double LogUniform(std::mt19937_64 &random, Bounds bounds)
-{
-    std::uniform_real_distribution<double> exponent(std::log10(bounds.min), std::log10(bounds.max));
-    return std::clamp(std::pow(10.0, exponent(random)), bounds.min, bounds.max);
-}
-
 TEST_F(ReferenceTest, BeamsAcrossTheAcceptedRangeMatch)
 {
     const unsigned seed = 7;
     std::mt19937_64 random(seed);
-    std::uniform_int_distribution<int> spanCount(1, 12), loadKind(0, 2), ends(0, 3), pick(0, 3);
-    // Half the values at an end of their range, where contrasts are largest.
-    const auto value = [&](Bounds b) {
-        const int p = pick(random);
-        return p == 0 ? b.min : p == 1 ? b.max : LogUniform(random, b);
-    };
+    std::uniform_int_distribution<int> spanCount(1, 12);
     for (int beam = 0; beam < 20000; ++beam) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", beam " + std::to_string(beam));
-        std::vector<SpanDef> spans(static_cast<std::size_t>(spanCount(random)));
-        for (auto &s : spans) {
-            s.ei = value(kEIBounds);
-            s.l = value(kLBounds);
-            s.loadType = static_cast<std::int16_t>(loadKind(random));
-            if (s.loadType != kNoLoad) {
-                s.q = value(kLoadBounds);
-                s.a = value(kPosABounds);
-            }
-        }
-        const int e = ends(random);
-        const double ei0 = value(kEI0Bounds) * (pick(random) == 0 ? -1 : 1);
-        ASSERT_NO_FATAL_FAILURE(ExpectMomentsMatchReference(e & 1, e & 2, spans, ei0));
+        const RandomBeam b = AcceptedRandomBeam(random, spanCount(random));
+        ASSERT_NO_FATAL_FAILURE(ExpectMomentsMatchReference(b.flag0, b.flagN, b.spans, b.ei0));
     }
 }
 

@@ -3,7 +3,10 @@
 #include "model/Beam.h"
 #include "model/Bounds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace zorvik::testing {
@@ -76,6 +79,70 @@ inline std::vector<NamedBeam> ExtremeAcceptedBeams()
             { Unloaded(l.max, ei.min), Uniform(l.min, q.max, 0.5, ei.max),
                 Unloaded(l.max, ei.min) } },
     };
+}
+
+// A beam drawn at random, as the tests compute it.
+struct RandomBeam {
+    bool flag0, flagN;
+    double ei0;
+    std::vector<SpanDef> spans;
+};
+
+// An everyday beam: 1 to 40 spans, rigidities within a factor of 100 of
+// EI0, lengths of 0.5 to 20 m, loads of 0.1 to 200.
+inline RandomBeam OrdinaryRandomBeam(std::mt19937_64 &random)
+{
+    std::uniform_int_distribution<int> spanCount(1, 40), loadKind(0, 2), ends(0, 3);
+    std::uniform_real_distribution<double> logEI(-2, 2), length(0.5, 20), load(0.1, 200),
+        position(0, 1);
+    RandomBeam beam {};
+    beam.spans.resize(static_cast<std::size_t>(spanCount(random)));
+    for (auto &s : beam.spans) {
+        s.ei = std::pow(10.0, logEI(random));
+        s.l = length(random);
+        s.loadType = static_cast<std::int16_t>(loadKind(random));
+        if (s.loadType != kNoLoad) {
+            s.q = load(random);
+            s.a = std::max(1e-3, 1 - position(random)); // a in (0, 1]
+        }
+    }
+    const int e = ends(random);
+    beam.flag0 = e & 1;
+    beam.flagN = e & 2;
+    beam.ei0 = std::pow(10.0, logEI(random));
+    return beam;
+}
+
+// A beam of the given span count with values across the range the windows
+// accept, half of them at an end of it, where contrasts are largest; EI0
+// negative a quarter of the time.
+inline RandomBeam AcceptedRandomBeam(std::mt19937_64 &random, int spanCount)
+{
+    std::uniform_int_distribution<int> loadKind(0, 2), ends(0, 3), pick(0, 3);
+    const auto value = [&](Bounds b) {
+        const int p = pick(random);
+        if (p < 2)
+            return p == 0 ? b.min : b.max;
+        // Spread evenly in its logarithm.
+        std::uniform_real_distribution<double> exponent(std::log10(b.min), std::log10(b.max));
+        return std::clamp(std::pow(10.0, exponent(random)), b.min, b.max);
+    };
+    RandomBeam beam {};
+    beam.spans.resize(static_cast<std::size_t>(spanCount));
+    for (auto &s : beam.spans) {
+        s.ei = value(kEIBounds);
+        s.l = value(kLBounds);
+        s.loadType = static_cast<std::int16_t>(loadKind(random));
+        if (s.loadType != kNoLoad) {
+            s.q = value(kLoadBounds);
+            s.a = value(kPosABounds);
+        }
+    }
+    const int e = ends(random);
+    beam.flag0 = e & 1;
+    beam.flagN = e & 2;
+    beam.ei0 = value(kEI0Bounds) * (pick(random) == 0 ? -1 : 1);
+    return beam;
 }
 
 } // namespace zorvik::testing

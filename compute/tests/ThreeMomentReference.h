@@ -2,27 +2,37 @@
 
 // An independent solution of a continuous beam, to check the displacement
 // method against: the three-moment (Clapeyron) equations in flexibilities,
-// solved in long double. It shares no code with ModuleCompute.
+// solved in long double, or in any wider floating type (__float128 where
+// long double's digits run out). It shares no code with ModuleCompute.
 #include "TestBeams.h"
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace zorvik::testing {
 
 using Real = long double;
+// Quadruple precision, 113 bits: arithmetic only, which GCC and clang both
+// give it without a library.
+using Quad = __float128;
+
+template <typename R> R Abs(R x)
+{
+    return x < 0 ? -x : x;
+}
 
 // End rotations of a simply supported span under its load, times EI: sagging
 // loads turn the left end clockwise and the right end anticlockwise.
-struct LoadRotations {
-    Real left = 0, right = 0;
+template <typename R = Real> struct LoadRotations {
+    R left = 0, right = 0;
 };
 
-inline LoadRotations RotationsTimesEI(const SpanDef &s)
+template <typename R = Real> LoadRotations<R> RotationsTimesEI(const SpanDef &s)
 {
     // b from 1 - a, which is exact: l - a*l would cancel for a load next to
     // the right support.
-    const Real l = s.l, c = s.a * l, b = (1 - Real(s.a)) * l, q = s.q;
+    const R l = s.l, c = R(s.a) * l, b = (1 - R(s.a)) * l, q = s.q;
     if (s.loadType == kUniformLoad) // q over [0, c]
         return { q * c * c * (2 * l - c) * (2 * l - c) / (24 * l),
             q * c * c * (2 * l * l - c * c) / (24 * l) };
@@ -32,20 +42,21 @@ inline LoadRotations RotationsTimesEI(const SpanDef &s)
 }
 
 // Support moments, top-fibre tension positive.
-inline std::vector<Real> ThreeMomentSolution(
-    bool flag0, bool flagN, const std::vector<SpanDef> &spans, Real ei0)
+template <typename R = Real>
+std::vector<R> ThreeMomentSolution(
+    bool flag0, bool flagN, const std::vector<SpanDef> &spans, std::type_identity_t<R> ei0)
 {
     const std::size_t n = spans.size(), nodes = n + 1;
-    std::vector<Real> f(n); // flexibility L/EI
-    std::vector<LoadRotations> rot(n);
+    std::vector<R> f(n); // flexibility L/EI
+    std::vector<LoadRotations<R>> rot(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const Real ei = ei0 * spans[k].ei;
+        const R ei = ei0 * R(spans[k].ei);
         f[k] = spans[k].l / ei;
-        const LoadRotations r = RotationsTimesEI(spans[k]);
+        const LoadRotations<R> r = RotationsTimesEI<R>(spans[k]);
         rot[k] = { r.left / ei, r.right / ei };
     }
     // Tridiagonal rows: lo*h(j-1) + di*h(j) + up*h(j+1) = rhs.
-    std::vector<Real> lo(nodes), di(nodes), up(nodes), rhs(nodes);
+    std::vector<R> lo(nodes), di(nodes), up(nodes), rhs(nodes);
     for (std::size_t j = 0; j < nodes; ++j) {
         if (j == 0) {
             if (flag0) { // the left end does not turn
@@ -65,11 +76,11 @@ inline std::vector<Real> ThreeMomentSolution(
         }
     }
     for (std::size_t j = 1; j < nodes; ++j) {
-        const Real factor = lo[j] / di[j - 1];
+        const R factor = lo[j] / di[j - 1];
         di[j] -= factor * up[j - 1];
         rhs[j] -= factor * rhs[j - 1];
     }
-    std::vector<Real> h(nodes);
+    std::vector<R> h(nodes);
     h[n] = rhs[n] / di[n];
     for (std::size_t j = n; j-- > 0;)
         h[j] = (rhs[j] - up[j] * h[j + 1]) / di[j];

@@ -1,7 +1,9 @@
 #include "DiagramFrame.h"
 
+#include "compute/SpanMoments.h"
 #include "model/Beam.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvik {
@@ -31,6 +33,16 @@ TwipsRect BarPixels(const DiagramFrame &frame)
 float CentredX(double x, const std::string &text)
 {
     return static_cast<float>(x - static_cast<double>(text.size()) * kCharWidth / 2);
+}
+
+double LargestDrawnMoment()
+{
+    double largest = 0;
+    for (int k = 1; k <= Beam.SpanCount; ++k) {
+        const SpanMoments s = SpanMomentsOf(Beam, k);
+        largest = std::max({ largest, std::fabs(s.Largest()), std::fabs(s.Smallest()) });
+    }
+    return largest;
 }
 
 } // namespace zorvik

@@ -40,6 +40,10 @@ TwipsRect BarPixels(const DiagramFrame &frame);
 // twips, ties to even.
 DiagramFrame FrameOf(const DrawSurface &surface);
 
+// The largest magnitude the diagram draws: every node moment and every point
+// of every span's moment line. 0 for a beam without moments.
+double LargestDrawnMoment();
+
 // Labels are centred on x by their length, taking every character as this
 // wide.
 inline constexpr double kCharWidth = 100; // twips

@@ -1,8 +1,11 @@
 #include "DrawingText.h"
 
-#include "SpanMoments.h"
+#include "ResultsText.h"
+#include "compute/SpanMoments.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
+
+#include <optional>
 
 namespace zorvik {
 
@@ -23,34 +26,53 @@ struct DrawnValue {
     double m;
 };
 
+bool Computed()
+{
+    const int n = Beam.SpanCount;
+    return n >= 1 && Beam.M.Count() == n + 1 && Beam.MSag.Count() == n;
+}
+
+// The value a span's label shows, if it has one.
+std::optional<DrawnValue> SpanValue(int k)
+{
+    const SpanMoments span = SpanMomentsOf(Beam, k);
+    const auto m = span.LabelValue();
+    if (!m)
+        return std::nullopt;
+    return DrawnValue { QStringLiteral("第%1跨%2")
+                            .arg(k)
+                            .arg(span.loadType == kUniformLoad ? QStringLiteral("均布荷载中点")
+                                                               : QStringLiteral("集中荷载处")),
+        *m };
+}
+
+// Every value the labels show, along the beam.
 std::vector<DrawnValue> DrawnValues()
 {
     std::vector<DrawnValue> values;
-    const int n = Beam.SpanCount;
-    if (n < 1 || Beam.M.Count() != n + 1)
-        return values;
-    for (int k = 1; k <= n + 1; ++k) {
+    for (int k = 1; Computed() && k <= Beam.SpanCount + 1; ++k) {
         values.push_back({ QStringLiteral("结点%1").arg(k), Beam.M(k) });
-        if (k > n)
-            break;
-        const SpanMoments span = SpanMomentsOf(k);
-        if (const auto m = span.LabelValue())
-            values.push_back(
-                { QStringLiteral("第%1跨%2")
-                        .arg(k)
-                        .arg(span.loadType == kUniformLoad ? QStringLiteral("均布荷载中点")
-                                                           : QStringLiteral("集中荷载处")),
-                    *m });
+        if (k <= Beam.SpanCount)
+            if (const auto v = SpanValue(k))
+                values.push_back(*v);
     }
     return values;
 }
 
-QStringList Lines(const std::vector<DrawnValue> &values)
+QString Line(const DrawnValue &v)
 {
-    QStringList lines;
-    for (const DrawnValue &v : values)
-        lines << v.where + QStringLiteral("：") + Text(MomentText(v.m));
-    return lines;
+    return v.where + QStringLiteral("：") + Text(MomentText(v.m));
+}
+
+// Span k's largest sagging moment and its place: "第1跨下部受拉最大：
+// -45.00000kNm，x = 5 m", or 无.
+QString SaggingLine(int k)
+{
+    const SaggingText s = SaggingOf(k);
+    return QStringLiteral("第%1跨下部受拉最大：").arg(k)
+        + (s.sags ? Text(MomentText(Beam.MSag(k))) + QStringLiteral("，x =") + s.x
+                    + QStringLiteral(" m")
+                  : kNoSagging);
 }
 
 } // namespace
@@ -62,30 +84,45 @@ std::string MomentText(double m)
 
 QStringList DiagramValueLines()
 {
-    return Lines(DrawnValues());
+    // Each node's value, then its span's label value and largest sagging.
+    QStringList lines;
+    for (int k = 1; Computed() && k <= Beam.SpanCount + 1; ++k) {
+        lines << Line({ QStringLiteral("结点%1").arg(k), Beam.M(k) });
+        if (k > Beam.SpanCount)
+            break;
+        if (const auto v = SpanValue(k))
+            lines << Line(*v);
+        lines << SaggingLine(k);
+    }
+    return lines;
 }
 
 QString DiagramDescription()
 {
     const std::vector<DrawnValue> values = DrawnValues();
     QString text = QStringLiteral("弯矩图，单位 kNm，上部受拉为正。共%1跨。").arg(Beam.SpanCount);
-    const DrawnValue *top = nullptr, *bottom = nullptr;
-    for (const DrawnValue &v : values) {
+    const DrawnValue *top = nullptr;
+    for (const DrawnValue &v : values)
         if (v.m > 0 && (!top || v.m > top->m))
             top = &v;
-        if (v.m < 0 && (!bottom || v.m < bottom->m))
-            bottom = &v;
-    }
     if (top)
         text += QStringLiteral("上部受拉最大 %1，在%2。").arg(Text(MomentText(top->m)), top->where);
-    if (bottom)
-        text += QStringLiteral("下部受拉最大 %1，在%2。")
-                    .arg(Text(MomentText(bottom->m)), bottom->where);
+    // The largest sagging of the whole line, not only where labels stand.
+    int bottom = 0;
+    for (int k = 1; Computed() && k <= Beam.SpanCount; ++k)
+        if (Beam.MSag(k) < 0 && (bottom == 0 || Beam.MSag(k) < Beam.MSag(bottom)))
+            bottom = k;
+    if (bottom != 0)
+        text += QStringLiteral("下部受拉最大 %1，在第%2跨 x =%3 m 处。")
+                    .arg(Text(MomentText(Beam.MSag(bottom))))
+                    .arg(bottom)
+                    .arg(SaggingOf(bottom).x);
     if (Beam.SpanCount <= kSpansDescribedWhole) {
-        text += QStringLiteral("各值：") + Lines(values).join(QStringLiteral("；"))
+        text += QStringLiteral("各值：") + DiagramValueLines().join(QStringLiteral("；"))
             + QStringLiteral("。");
     } else {
-        text += QStringLiteral("全部%1个值在弯矩值列表中，按 Tab 可到。").arg(values.size());
+        text += QStringLiteral("全部%1个值在弯矩值列表中，按 Tab 可到。")
+                    .arg(DiagramValueLines().size());
     }
     return text;
 }

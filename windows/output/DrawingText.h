@@ -14,10 +14,12 @@ namespace zorvik {
 // A moment as the diagram's labels write it: "-45.00000kNm".
 std::string MomentText(double m);
 
-// Along the beam: each node's moment and each loaded span's value.
+// Along the beam: each node's moment, each loaded span's value and each
+// span's largest sagging moment with its place.
 QStringList DiagramValueLines();
 // The unit and sign convention, the largest moments of either sign and
-// where they are; every value too for a beam of up to 7 spans.
+// where they are, the sagging one found anywhere along the line; every value
+// too for a beam of up to 7 spans.
 QString DiagramDescription();
 
 // Each span's rigidity and length.

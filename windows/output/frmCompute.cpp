@@ -1,6 +1,6 @@
 #include "frmCompute.h"
 
-#include "NodeMoments.h"
+#include "ResultsText.h"
 #include "compute/ModuleCompute.h"
 #include "frmDrawM.h"
 #include "model/Beam.h"
@@ -70,7 +70,7 @@ frmCompute::frmCompute(QWidget *parent)
     List1->setAccessibleName(Label1->text());
     AnnounceCurrentItemOnFocus(List1);
     // The whole list, whichever row is selected.
-    AddCopyCommand(List1, [] { CopyText(NodeMomentsAsText()); });
+    AddCopyCommand(List1, [] { CopyText(ResultsAsText()); });
 
     connect(btnNew, &QPushButton::clicked, this, &frmCompute::btnNewClick);
     connect(Command1, &QPushButton::clicked, this, &frmCompute::Command1Click);
@@ -94,7 +94,19 @@ frmCompute *frmCompute::Current()
 void frmCompute::FillList()
 {
     // In one step: item by item, a screen reader's bridge hears of every line.
-    List1->addItems(NodeMomentLines());
+    QStringList texts;
+    const QList<ResultRow> rows = ResultRows();
+    for (const ResultRow &row : rows)
+        texts << row.text;
+    List1->addItems(texts);
+    QFont headingFont = List1->font();
+    headingFont.setBold(true);
+    for (int i = 0; i < rows.size(); ++i) {
+        QListWidgetItem *item = List1->item(i);
+        item->setData(Qt::AccessibleTextRole, rows[i].heard);
+        if (rows[i].heading)
+            item->setFont(headingFont);
+    }
 }
 
 void frmCompute::closeEvent(QCloseEvent *event)

@@ -4,8 +4,8 @@
 #include "DrawingText.h"
 #include "DrawingValues.h"
 #include "LabelLayout.h"
-#include "NodeMoments.h"
-#include "SpanMoments.h"
+#include "ResultsText.h"
+#include "compute/SpanMoments.h"
 #include "frmCompute.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
@@ -166,7 +166,7 @@ QImage frmDrawM::Picture()
 
 void frmDrawM::CopyToClipboard()
 {
-    CopyPictureAndText(Picture(), NodeMomentsAsText());
+    CopyPictureAndText(Picture(), ResultsAsText());
 }
 
 void frmDrawM::DrawM(DrawSurface &s)
@@ -230,7 +230,7 @@ void frmDrawM::DrawM(DrawSurface &s)
         = [&](double m, float x) { return addLabel(m, x, { m > 0 ? Y(m) - 180 : Y(m) + 30 }); };
     std::vector<SpanMoments> spans(std::size_t(n) + 1);
     for (int k = 1; k <= n; ++k)
-        spans[k] = SpanMomentsOf(k);
+        spans[k] = SpanMomentsOf(Beam, k);
     std::vector<std::size_t> nodeLabel(std::size_t(n) + 2),
         spanLabel(std::size_t(n) + 1, LabelLayout::kNone);
     double xs = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "RecordingSurface.h"
+#include "model/Beam.h"
 #include "windows/common/Platform.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +21,21 @@
 #include <vector>
 
 namespace zorvik::testing {
+
+// The rows of a list, as shown.
+inline QStringList ListLines(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+// The results list's node lines: its first rows, one a node.
+inline QStringList NodeLines(const QListWidget *list)
+{
+    return ListLines(list).mid(0, Beam.SpanCount + 1);
+}
 
 // A message box seen by the test, and dismissed with its button.
 struct SeenMessage {

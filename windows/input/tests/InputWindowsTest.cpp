@@ -142,7 +142,7 @@ void DefineSpan(ModalDriver &driver, frmInput *table, int span, const SpanDef &s
     OnSpan(driver, table, span, [s](frmSubInput *d) { FillSpan(d, s); });
 }
 
-// "计算", then "显示结果": the lines of the results list.
+// "计算", then "显示结果": the node lines of the results list.
 QStringList ComputeAndList(frmInput *table)
 {
     table->Command1->click();
@@ -155,10 +155,7 @@ QStringList ComputeAndList(frmInput *table)
     auto *results = OnlyVisible<frmCompute>();
     if (!results)
         return { "no results" };
-    QStringList lines;
-    for (int i = 0; i < results->List1->count(); ++i)
-        lines << results->List1->item(i)->text();
-    return lines;
+    return NodeLines(results->List1);
 }
 
 SpanDef Stored(int k)
@@ -880,10 +877,7 @@ private slots:
         Settle();
         auto *results = OnlyVisible<frmCompute>();
         QVERIFY(results);
-        QStringList listed;
-        for (int i = 0; i < results->List1->count(); ++i)
-            listed << results->List1->item(i)->text();
-        QCOMPARE(listed, lines);
+        QCOMPARE(NodeLines(results->List1), lines);
         QVERIFY(driver.messages.empty());
         QCOMPARE(ProgramEnds(), 0);
     }
@@ -1147,10 +1141,11 @@ private slots:
             QCOMPARE(Stored(int(k + 1)), spans[k]);
         const QStringList lines = ComputeAndList(table);
         QCOMPARE(lines.size(), int(spans.size()) + 1);
-        for (const QString &line : lines) {
-            QVERIFY2(!line.contains("INF") && !line.contains("NaN"), qPrintable(line));
+        for (const QString &line : lines)
             QVERIFY(std::isfinite(ReadNumber(line.section(':', 1).toStdString())));
-        }
+        // Every result shown is a number.
+        for (const QString &line : ListLines(frmCompute::Current()->List1))
+            QVERIFY2(!line.contains("INF") && !line.contains("NaN"), qPrintable(line));
     }
 
     // Labels of different heights on one row start their text on one line.

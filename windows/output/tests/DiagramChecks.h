@@ -3,10 +3,10 @@
 // What both drawings show for every beam, at every size their windows allow:
 // shared by the drawing tests and the drawing fuzz target.
 #include "RecordingSurface.h"
+#include "compute/SpanMoments.h"
 #include "model/Beam.h"
 #include "windows/common/Twips.h"
 #include "windows/output/DiagramFrame.h"
-#include "windows/output/SpanMoments.h"
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
 
@@ -107,7 +107,7 @@ inline std::string DiagramFault(const RecordingSurface &s, const frmDrawM &windo
         if (reach < 2000 - 16)
             return "the line reaches only " + std::to_string(reach) + " twips from the axis";
         for (int k = 1; k <= Beam.SpanCount; ++k) {
-            const SpanMoments span = SpanMomentsOf(k);
+            const SpanMoments span = SpanMomentsOf(Beam, k);
             const double depth = -span.Smallest() / mMax * 2000;
             if (span.loadType != kNoLoad && depth >= 15 && deepest[std::size_t(k)] < depth / 2)
                 return "span " + std::to_string(k) + " does not show its sagging";

@@ -16,20 +16,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace zorvik;
 using namespace zorvik::testing;
 
 namespace {
-
-QStringList ListLines(const QListWidget *list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
 
 // What "计算" in the span table leaves: the results hidden, the diagram shown.
 frmDrawM *AfterCompute(bool flag0, bool flagN, const std::vector<SpanDef> &spans)
@@ -106,7 +99,81 @@ private slots:
         SetBeam(flag0, flagN, spans);
         frmCompute results;
         QVERIFY(!results.isVisible()); // created hidden
+        QCOMPARE(NodeLines(results.List1), lines);
+    }
+
+    // After the node lines, reactions, shears, sagging and deflections, each
+    // under its heading; a reader hears each value row with its section.
+    void resultsListTheSections_data()
+    {
+        QTest::addColumn<std::vector<SpanDef>>("spans");
+        QTest::addColumn<bool>("flag0");
+        QTest::addColumn<double>("ei0");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList headings { "支座反力 (kN，向上为正)", "剪力 (kN，顺时针为正)",
+            "跨内最大下部受拉弯矩 (kNm，上部受拉为正)", "最大挠度 (mm，向下为正)" };
+        QTest::newRow("simple span 4 m, q = 6")
+            << std::vector { Uniform(4, 6) } << false << 1.0
+            << QStringList { "结点 1: 0", "结点 2: 0", headings[0], "结点 1: 12", "结点 2: 12",
+                   headings[1], "第1跨: 12, -12", headings[2], "第1跨:-12，x = 2 m", headings[3],
+                   "第1跨: .02，x = 2 m" };
+        QTest::newRow("propped span 8 m, q = 10, EI0 < 0")
+            << std::vector { Uniform(8, 10) } << true << -1.0
+            << QStringList { "结点 1: 80", "结点 2: 0", headings[0], "结点 1: 50", "结点 2: 30",
+                   headings[1], "第1跨: 50, -30", headings[2], "第1跨:-45，x = 5 m", headings[3],
+                   "EI0 为负，不计算挠度" };
+    }
+    void resultsListTheSections()
+    {
+        QFETCH(std::vector<SpanDef>, spans);
+        QFETCH(bool, flag0);
+        QFETCH(double, ei0);
+        QFETCH(QStringList, lines);
+        SetBeam(flag0, false, spans, ei0);
+        frmCompute results;
         QCOMPARE(ListLines(results.List1), lines);
+        QVERIFY(results.List1->item(2)->font().bold()); // a heading
+        QVERIFY(!results.List1->item(3)->font().bold());
+        QCOMPARE(results.List1->item(3)->data(Qt::AccessibleTextRole).toString(),
+            QStringLiteral("支座反力，") + lines[3]);
+        QCOMPARE(results.List1->item(lines.size() - 1)->data(Qt::AccessibleTextRole).toString(),
+            QStringLiteral("最大挠度，") + lines.last());
+        QCOMPARE(results.List1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    }
+
+    // A list longer and wider than its box shows both scroll bars, also
+    // when it is shown after the diagram, as "计算" does.
+    void theResultsListScrolls()
+    {
+        SetBeam(true, false, { Uniform(4, 10), Point(6, 30, 0.4, 2), Uniform(5, 8, 0.6, 1.5) });
+        frmCompute results;
+        frmDrawM diagram;
+        diagram.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+        results.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&results));
+        Settle();
+        const QImage list = results.List1->grab().toImage();
+        const QColor base = results.List1->palette().color(QPalette::Base);
+        const auto drawnOver = [&](int x, int y) { return QColor(list.pixel(x, y)) != base; };
+        // Down the vertical bar's middle, and along the horizontal bar's.
+        const int right = list.width() - 1 - results.List1->frameWidth()
+            - results.List1->verticalScrollBar()->width() / 2;
+        const int bottom = list.height() - 1 - results.List1->frameWidth()
+            - results.List1->horizontalScrollBar()->height() / 2;
+        for (int y = list.height() / 4; y < list.height() * 3 / 4; ++y)
+            QVERIFY2(drawnOver(right, y), qPrintable(QStringLiteral("row %1").arg(y)));
+        for (int x = list.width() / 4; x < list.width() * 3 / 4; ++x)
+            QVERIFY2(drawnOver(x, bottom), qPrintable(QStringLiteral("column %1").arg(x)));
+    }
+
+    void aSpanThatNeverSagsSaysSo()
+    {
+        SetBeam(false, false, { Uniform(4, 6), Unloaded(4) });
+        frmCompute results;
+        const QStringList lines = ListLines(results.List1);
+        QVERIFY(lines.contains(QStringLiteral("第1跨:-9.1875，x = 1.75 m")));
+        QVERIFY(lines.contains(QStringLiteral("第2跨: 无")));
     }
 
     void windowsOpenAtTheirPlacesWithTheirTexts()
@@ -146,7 +213,7 @@ private slots:
         Settle();
         QVERIFY(!diagram); // closed and gone
         QCOMPARE(OnlyVisible<frmCompute>(), hidden.data()); // shown, not created anew
-        QCOMPARE(hidden->List1->count(), 2);
+        QCOMPARE(NodeLines(hidden->List1), (QStringList { "结点 1: 1", "结点 2: 1" }));
         QCOMPARE(QApplication::focusWidget(), hidden->btnNew);
         QCOMPARE(ProgramEnds(), 0);
 
@@ -164,7 +231,7 @@ private slots:
         Settle();
         auto *recomputed = OnlyVisible<frmCompute>();
         QVERIFY(recomputed);
-        QCOMPARE(ListLines(recomputed->List1), (QStringList { "结点 1: 2", "结点 2: 2" }));
+        QCOMPARE(NodeLines(recomputed->List1), (QStringList { "结点 1: 2", "结点 2: 2" }));
         QCOMPARE(ProgramEnds(), 0);
     }
 
@@ -297,26 +364,33 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QStringList>("values");
         const std::vector twoSpans { Uniform(2, 12), Uniform(4, 12) };
+        // The largest sagging is found along the whole line, not only where
+        // the labels stand.
         QTest::newRow("diagram, two pinned spans")
             << true << twoSpans
             << "弯矩图，单位 kNm，上部受拉为正。共2跨。上部受拉最大 18.00000kNm，在结点2。"
-               "下部受拉最大 -15.00000kNm，在第2跨均布荷载中点。各值：结点1：0.00000kNm；"
-               "第1跨均布荷载中点：3.00000kNm；结点2：18.00000kNm；第2跨均布荷载中点："
-               "-15.00000kNm；结点3：0.00000kNm。"
+               "下部受拉最大 -15.84375kNm，在第2跨 x = 2.375 m 处。各值：结点1：0.00000kNm；"
+               "第1跨均布荷载中点：3.00000kNm；第1跨下部受拉最大：-0.37500kNm，x = .25 m；"
+               "结点2：18.00000kNm；第2跨均布荷载中点：-15.00000kNm；"
+               "第2跨下部受拉最大：-15.84375kNm，x = 2.375 m；结点3：0.00000kNm。"
             << QStringList { "结点1：0.00000kNm", "第1跨均布荷载中点：3.00000kNm",
-                   "结点2：18.00000kNm", "第2跨均布荷载中点：-15.00000kNm", "结点3：0.00000kNm" };
+                   "第1跨下部受拉最大：-0.37500kNm，x = .25 m", "结点2：18.00000kNm",
+                   "第2跨均布荷载中点：-15.00000kNm",
+                   "第2跨下部受拉最大：-15.84375kNm，x = 2.375 m", "结点3：0.00000kNm" };
         QTest::newRow("diagram, central point load")
             << true << std::vector { Point(4, 10, 0.5) }
             << "弯矩图，单位 kNm，上部受拉为正。共1跨。下部受拉最大 -10.00000kNm，"
-               "在第1跨集中荷载处。各值：结点1：0.00000kNm；第1跨集中荷载处：-10.00000kNm；"
-               "结点2：0.00000kNm。"
+               "在第1跨 x = 2 m 处。各值：结点1：0.00000kNm；第1跨集中荷载处：-10.00000kNm；"
+               "第1跨下部受拉最大：-10.00000kNm，x = 2 m；结点2：0.00000kNm。"
             << QStringList { "结点1：0.00000kNm", "第1跨集中荷载处：-10.00000kNm",
-                   "结点2：0.00000kNm" };
+                   "第1跨下部受拉最大：-10.00000kNm，x = 2 m", "结点2：0.00000kNm" };
         QTest::newRow("diagram, a point load on the support carries nothing")
             << true << std::vector { Unloaded(4), Point(4, 10, 1) }
             << "弯矩图，单位 kNm，上部受拉为正。共2跨。各值：结点1：0.00000kNm；"
-               "结点2：0.00000kNm；结点3：0.00000kNm。"
-            << QStringList { "结点1：0.00000kNm", "结点2：0.00000kNm", "结点3：0.00000kNm" };
+               "第1跨下部受拉最大：无；结点2：0.00000kNm；第2跨下部受拉最大：无；结点3：0."
+               "00000kNm。"
+            << QStringList { "结点1：0.00000kNm", "第1跨下部受拉最大：无", "结点2：0.00000kNm",
+                   "第2跨下部受拉最大：无", "结点3：0.00000kNm" };
         QTest::newRow("preview, two spans")
             << false << twoSpans
             << "共2跨，总长 6.00 m。第1跨：EI 1.00 EI0，L 2.00 m；第2跨：EI 1.00 EI0，L 4.00 m。"
@@ -349,8 +423,8 @@ private slots:
         QVERIFY2(description.size() < 200, qPrintable(description));
         QVERIFY(description.contains(QStringLiteral("上部受拉最大")));
         QVERIFY(description.contains(QStringLiteral("下部受拉最大")));
-        QCOMPARE(diagram->ListValues->count(), 1001 + 1000);
-        QCOMPARE(diagram->ListValues->item(2000)->text(),
+        QCOMPARE(diagram->ListValues->count(), 1001 + 1000 + 1000); // nodes, labels, sagging
+        QCOMPARE(diagram->ListValues->item(3000)->text(),
             QStringLiteral("结点1001：") + QString::fromStdString(MomentText(Beam.M(1001))));
     }
 
@@ -412,9 +486,10 @@ private slots:
         QVERIFY(OnlyVisible<frmCompute>());
     }
 
-    // Ctrl+C or "复制" copies every node moment, whichever row is selected;
-    // the diagram adds its picture at the window's size.
-    void copyPutsTheNodeMomentsOnTheClipboard_data()
+    // Ctrl+C or "复制" copies every result, whichever row is selected: each
+    // section's heading on a line of its own, then its values separated by
+    // tabs, as listed. The diagram adds its picture at the window's size.
+    void copyPutsTheResultsOnTheClipboard_data()
     {
         QTest::addColumn<bool>("fromDiagram"); // else the results list
         QTest::addColumn<bool>("byMenu"); // else Ctrl+C
@@ -423,11 +498,11 @@ private slots:
         QTest::newRow("diagram, Ctrl+C") << true << false;
         QTest::newRow("diagram, 复制") << true << true;
     }
-    void copyPutsTheNodeMomentsOnTheClipboard()
+    void copyPutsTheResultsOnTheClipboard()
     {
         QFETCH(bool, fromDiagram);
         QFETCH(bool, byMenu);
-        frmDrawM *diagram = AfterCompute(false, false, { Uniform(2, 12), Uniform(4, 12, 0.5) });
+        frmDrawM *diagram = AfterCompute(false, false, { Uniform(4, 6) });
         QWidget *window = diagram, *target = diagram;
         if (fromDiagram) {
             diagram->resize(700, 450);
@@ -449,11 +524,10 @@ private slots:
 
         const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied);
-        QStringList expected { "各结点弯矩:(kNm,上部受拉为正)" };
-        for (int k = 1; k <= 3; ++k)
-            expected << QStringLiteral("结点%1\t%2")
-                            .arg(k)
-                            .arg(QString::fromStdString(GeneralText(Beam.M(k))).trimmed());
+        const QStringList expected { "各结点弯矩:(kNm,上部受拉为正)", "结点1\t0", "结点2\t0",
+            "支座反力 (kN，向上为正)", "结点1\t12", "结点2\t12", "剪力 (kN，顺时针为正)",
+            "第1跨\t12\t-12", "跨内最大下部受拉弯矩 (kNm，上部受拉为正)", "第1跨\t-12\t2",
+            "最大挠度 (mm，向下为正)", "第1跨\t.02\t2" };
         QCOMPARE(copied->text(), expected.join('\n') + '\n');
         QCOMPARE(copied->hasImage(), fromDiagram);
         if (fromDiagram) {

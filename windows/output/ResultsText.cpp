@@ -1,0 +1,146 @@
+#include "ResultsText.h"
+
+#include "model/Beam.h"
+#include "model/NumberText.h"
+
+#include <algorithm>
+
+namespace zorvik {
+
+namespace {
+
+QString General(double x)
+{
+    return QString::fromStdString(GeneralText(x));
+}
+
+// Only the arrays the last computation filled.
+int SpanCount()
+{
+    const int n = Beam.SpanCount;
+    return n >= 1 && Beam.M.Count() == n + 1 && Beam.R.Count() == n + 1 && Beam.WMax.Count() == n
+        ? n
+        : 0;
+}
+
+int NodeCount()
+{
+    return std::min(Beam.SpanCount + 1, Beam.M.Count());
+}
+
+// A row of a section: its name in the list ("结点 1", as the node lines
+// write it) and in the copied text ("结点1"), and its values as listed.
+struct SectionRow {
+    QString listName, copyName;
+    QStringList values;
+};
+
+SectionRow SpanRow(int k, QStringList values)
+{
+    const QString name = QStringLiteral("第%1跨").arg(k);
+    return { name, name, std::move(values) };
+}
+
+enum class Layout {
+    Value, // "结点 1: 30"
+    Ends, // "第1跨: 30, -30"
+    ValueAndPlace, // "第1跨:-45，x = 5 m"
+};
+
+struct Section {
+    QString heading;
+    QString spoken; // the section's name, said before each of its rows
+    Layout layout;
+    QList<SectionRow> rows;
+    QString note; // a line in place of the rows
+};
+
+QList<Section> Sections()
+{
+    const int n = SpanCount();
+    if (n == 0)
+        return {};
+    Section reactions { kReactionsHeading, QStringLiteral("支座反力"), Layout::Value, {}, {} };
+    for (int k = 1; k <= n + 1; ++k)
+        reactions.rows << SectionRow { QStringLiteral("结点") + General(k),
+            QStringLiteral("结点%1").arg(k), { General(Beam.R(k)) } };
+    Section shears { kShearsHeading, QStringLiteral("剪力"), Layout::Ends, {}, {} };
+    for (int k = 1; k <= n; ++k)
+        shears.rows << SpanRow(k, { General(Beam.VLeft(k)), General(Beam.VRight(k)) });
+    Section sagging { kSaggingHeading, QStringLiteral("跨内最大下部受拉弯矩"),
+        Layout::ValueAndPlace, {}, {} };
+    for (int k = 1; k <= n; ++k) {
+        const SaggingText s = SaggingOf(k);
+        sagging.rows << SpanRow(
+            k, s.sags ? QStringList { s.value, s.x } : QStringList { kNoSagging });
+    }
+    Section deflections { kDeflectionsHeading, QStringLiteral("最大挠度"), Layout::ValueAndPlace,
+        {}, {} };
+    if (Beam.EI0 > 0) {
+        for (int k = 1; k <= n; ++k)
+            deflections.rows << SpanRow(k, { General(Beam.WMax(k)), General(Beam.XW(k)) });
+    } else {
+        deflections.note = kNoDeflection;
+    }
+    return { reactions, shears, sagging, deflections };
+}
+
+// A row as the list shows it; each value keeps the general form's blank.
+QString Shown(Layout layout, const SectionRow &row)
+{
+    const QString head = row.listName + QLatin1Char(':');
+    if (row.values.size() == 1) // a value in the general form, or 无 after a blank
+        return head + (row.values[0] == kNoSagging ? QLatin1Char(' ') + kNoSagging : row.values[0]);
+    if (layout == Layout::Ends)
+        return head + row.values[0] + QStringLiteral(", ") + row.values[1].trimmed();
+    return head + row.values[0] + QStringLiteral("，x =") + row.values[1] + QStringLiteral(" m");
+}
+
+} // namespace
+
+SaggingText SaggingOf(int k)
+{
+    return { General(Beam.MSag(k)), General(Beam.XSag(k)), Beam.MSag(k) < 0 };
+}
+
+QList<ResultRow> ResultRows()
+{
+    QList<ResultRow> rows;
+    for (int k = 1; k <= NodeCount(); ++k) {
+        const QString line
+            = QStringLiteral("结点") + General(k) + QLatin1Char(':') + General(Beam.M(k));
+        rows << ResultRow { line, line };
+    }
+    for (const Section &section : Sections()) {
+        rows << ResultRow { section.heading, section.heading, true };
+        for (const SectionRow &row : section.rows) {
+            const QString shown = Shown(section.layout, row);
+            rows << ResultRow { shown, section.spoken + QStringLiteral("，") + shown };
+        }
+        if (!section.note.isEmpty())
+            rows << ResultRow { section.note,
+                section.spoken + QStringLiteral("，") + section.note };
+    }
+    return rows;
+}
+
+QString ResultsAsText()
+{
+    QString text = kNodeMomentsHeading + QLatin1Char('\n');
+    for (int k = 1; k <= NodeCount(); ++k)
+        text += QStringLiteral("结点%1\t%2\n").arg(k).arg(General(Beam.M(k)).trimmed());
+    for (const Section &section : Sections()) {
+        text += section.heading + QLatin1Char('\n');
+        for (const SectionRow &row : section.rows) {
+            text += row.copyName;
+            for (const QString &value : row.values)
+                text += QLatin1Char('\t') + value.trimmed();
+            text += QLatin1Char('\n');
+        }
+        if (!section.note.isEmpty())
+            text += section.note + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace zorvik
