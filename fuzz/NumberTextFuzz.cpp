@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 
 using namespace zorvik;
 using zorvik::fuzzing::Require;
@@ -33,6 +34,8 @@ void CheckValue(double x)
     const double shown = ReadNumber(general);
     Require(std::isfinite(shown), "a finite value's text reads back finite");
     Require(ReadNumber(plain) == shown, "GeneralText and PlainText show one value");
+    Require(ReadWholeNumber(general) == shown && ReadWholeNumber(plain) == shown,
+        "the program's own texts read back whole");
     // Within one unit of the 15th significant digit (the cut next to the
     // largest double included); a subnormal is as near as a double can be.
     const double tolerance = 1e-14 * std::fabs(x) + std::numeric_limits<double>::denorm_min();
@@ -48,8 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     if (in.ConsumeBool()) {
-        // A typed text: whatever it is, it reads as some number.
-        CheckValue(ReadNumber(in.ConsumeRemainingBytesAsString()));
+        // A typed text: whatever it is, it reads as some number; read whole,
+        // if it does, as the same number.
+        const std::string text = in.ConsumeRemainingBytesAsString();
+        const std::optional<double> whole = ReadWholeNumber(text);
+        Require(
+            !whole || *whole == ReadNumber(text), "a text read whole reads as its leading number");
+        CheckValue(ReadNumber(text));
     } else {
         // Any double, NaN and infinities included.
         double x = 0;

@@ -8,11 +8,12 @@ void AllocateBeam()
 {
     const int n = Beam.SpanCount;
     assert(n >= 1 && n <= kMaxSpans);
-    for (auto *spanArray :
-        { &Beam.EI, &Beam.L, &Beam.Q, &Beam.PosA, &Beam.LineI, &Beam.MFLeft, &Beam.MFRight,
-            &Beam.VLeft, &Beam.VRight, &Beam.MSag, &Beam.XSag, &Beam.WMax, &Beam.XW })
-        spanArray->Allocate(n);
-    Beam.LoadType.Allocate(n);
+    for (auto *input : { &Beam.EI, &Beam.L, &Beam.Q, &Beam.PosA })
+        input->Resize(n);
+    Beam.LoadType.Resize(n);
+    for (auto *result : { &Beam.LineI, &Beam.MFLeft, &Beam.MFRight, &Beam.VLeft, &Beam.VRight,
+             &Beam.MSag, &Beam.XSag, &Beam.WMax, &Beam.XW })
+        result->Allocate(n);
     for (auto *nodeArray : { &Beam.F, &Beam.Theta, &Beam.M, &Beam.R })
         nodeArray->Allocate(n + 1);
     Beam.K.Allocate(n + 1);

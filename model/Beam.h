@@ -16,6 +16,8 @@ constexpr int kMaxSpans = 1000;
 template <typename T> class Array1 {
 public:
     void Allocate(int n) { items_.assign(static_cast<std::size_t>(n) + 1, T {}); }
+    // To n entries, keeping those that still exist; new ones are zero.
+    void Resize(int n) { items_.resize(static_cast<std::size_t>(n) + 1, T {}); }
     int Count() const { return items_.empty() ? 0 : static_cast<int>(items_.size()) - 1; }
 
     T &operator()(int k)
@@ -106,7 +108,9 @@ inline constexpr std::int16_t kPointLoad = 2;
 
 extern BeamModel Beam;
 
-// (Re)creates every array of Beam for Beam.SpanCount spans, zero-filled.
+// (Re)creates every array of Beam for Beam.SpanCount spans. The spans that
+// still exist keep what the user gave them (the first ones, when there are
+// fewer now); new spans are undefined; every result is zero until computed.
 void AllocateBeam();
 
 // Puts Beam back into its program-start state (no arrays).

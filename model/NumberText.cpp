@@ -163,6 +163,46 @@ double ReadNumber(std::string_view text)
     return negative ? -value : value;
 }
 
+std::optional<double> ReadWholeNumber(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return 0.0;
+    // The same form ReadNumber reads, and nothing after it.
+    std::size_t i = 0;
+    const auto sign = [&] {
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+    };
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+        return i - start;
+    };
+    sign();
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
+        ++i;
+        sign();
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return ReadNumber(text);
+}
+
 std::int16_t RoundToInt16(double x)
 {
     if (std::isnan(x))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@ namespace zorvik {
 // Accepts an optional sign, digits, a decimal point and an exponent with E or
 // D. No radix prefixes. Too large for a double reads as +-infinity.
 double ReadNumber(std::string_view text);
+
+// Reads a typed text that must be one number as a whole: blanks around it
+// are fine, anything else in it (a comma, a unit, a second number) is not,
+// and gives nothing. A blank text reads as 0, so that the boxes' own checks
+// refuse it where 0 is not allowed. Every text the program writes reads back.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // Nearest integer, ties to even. Outside -32768..32767 the result saturates at
 // the nearer bound, and NaN gives 0, so the caller can refuse it.

@@ -23,7 +23,7 @@ TEST_F(BeamTest, ProgramStartHasNoBeam)
     EXPECT_EQ(Beam.K.Order(), 0);
 }
 
-TEST_F(BeamTest, AllocateGivesZeroFilledArraysOfTheRightSize)
+TEST_F(BeamTest, AFirstAllocationGivesZeroFilledArraysOfTheRightSize)
 {
     Beam.SpanCount = 3;
     AllocateBeam();
@@ -40,19 +40,50 @@ TEST_F(BeamTest, AllocateGivesZeroFilledArraysOfTheRightSize)
     }
 }
 
-TEST_F(BeamTest, AllocatingAgainWithTheSameCountDiscardsEverything)
+// Allocating again keeps every span that still exists, as the user gave it,
+// and clears every result.
+TEST_F(BeamTest, AllocatingAgainKeepsTheSpansThatStillExist)
 {
-    Beam.SpanCount = 2;
-    AllocateBeam();
-    Beam.EI(2) = 3;
-    Beam.LoadType(1) = kPointLoad;
-    Beam.K(2, 3) = 7;
-    Beam.M(3) = 5;
-    AllocateBeam();
-    EXPECT_EQ(Beam.EI(2), 0);
-    EXPECT_EQ(Beam.LoadType(1), 0);
-    EXPECT_EQ(Beam.K(2, 3), 0);
-    EXPECT_EQ(Beam.M(3), 0);
+    const struct {
+        const char *name;
+        std::int16_t before, after;
+    } cases[] = {
+        { "same count", 3, 3 },
+        { "more spans", 3, 5 },
+        { "fewer spans", 3, 2 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetBeam();
+        Beam.SpanCount = c.before;
+        AllocateBeam();
+        for (int k = 1; k <= c.before; ++k) {
+            Beam.EI(k) = k;
+            Beam.L(k) = 10 + k;
+            Beam.LoadType(k) = kPointLoad;
+            Beam.Q(k) = 20 + k;
+            Beam.PosA(k) = 0.25;
+        }
+        Beam.K(2, 3) = 7;
+        Beam.M(3) = 5;
+        Beam.R(1) = 4;
+        Beam.WMax(1) = 2;
+        Beam.SpanCount = c.after;
+        AllocateBeam();
+        ASSERT_EQ(Beam.EI.Count(), c.after);
+        for (int k = 1; k <= c.after; ++k) {
+            const bool kept = k <= c.before;
+            EXPECT_EQ(Beam.EI(k), kept ? k : 0);
+            EXPECT_EQ(Beam.L(k), kept ? 10 + k : 0);
+            EXPECT_EQ(Beam.LoadType(k), kept ? kPointLoad : kNoLoad);
+            EXPECT_EQ(Beam.Q(k), kept ? 20 + k : 0);
+            EXPECT_EQ(Beam.PosA(k), kept ? 0.25 : 0);
+        }
+        EXPECT_EQ(Beam.K(2, 3), 0);
+        EXPECT_EQ(Beam.M(3), 0);
+        EXPECT_EQ(Beam.R(1), 0);
+        EXPECT_EQ(Beam.WMax(1), 0);
+    }
 }
 
 TEST_F(BeamTest, TheLargestBeamFits)

@@ -56,6 +56,46 @@ TEST(ReadNumber, TooLargeForADoubleReadsAsInfinity)
     EXPECT_EQ(ReadNumber("0.0001e99999999999999999"), inf);
 }
 
+TEST(ReadWholeNumber, AcceptsOneNumberWithBlanksAround)
+{
+    const ReadCase cases[] = {
+        { "", 0 }, // blank: the boxes' zero checks refuse it
+        { "  ", 0 }, { "7.5", 7.5 }, { " .5", 0.5 }, // GeneralText's own forms
+        { "-.25", -0.25 }, { "1.5E+20", 1.5e20 }, { "1E-06", 1e-6 }, { " 12 ", 12 },
+        { "\t-3\n", -3 }, { "+2", 2 }, { "5.", 5 }, { "2D2", 200 },
+        { "1e400", std::numeric_limits<double>::infinity() }, // the bounds refuse it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> read = ReadWholeNumber(c.text);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, c.value);
+    }
+}
+
+TEST(ReadWholeNumber, RefusesTextReadOnlyInPart)
+{
+    for (const char *text : { "7,5", "1,200", "2m", "1 2", "--1", "1e", "1e+", "abc", ".", "-", "+",
+             "1.2.3", "0x10", "12e+x", "INF", "NaN", "１２", "1 .5", "½" }) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(ReadWholeNumber(text).has_value());
+    }
+}
+
+// Every value a box is given back, in either form, reads back whole as itself.
+TEST(ReadWholeNumber, ReadsBackTheProgramsOwnTexts)
+{
+    for (double x :
+        { 1.0, 0.5, -0.25, 12.5, 1e-6, 1e6, 1e12, 1.5e20, 3.5e-15, 1.0 / 3, 123456.789 }) {
+        SCOPED_TRACE(x);
+        for (const std::string &text : { GeneralText(x), PlainText(x) }) {
+            const std::optional<double> read = ReadWholeNumber(text);
+            ASSERT_TRUE(read.has_value()) << text;
+            EXPECT_EQ(*read, ReadNumber(text));
+        }
+    }
+}
+
 TEST(RoundToInt16, RoundsHalvesToEvenAndSaturates)
 {
     const struct {

@@ -57,6 +57,9 @@ SpanTableRows::SpanTableRows(QObject *parent)
     : QObject(parent)
     , written_(static_cast<std::size_t>(std::max<int>(Beam.SpanCount, 0)), false)
 {
+    // A span kept from before shows at once.
+    for (int row = 0; row < Count() && row < Beam.EI.Count(); ++row)
+        written_[static_cast<std::size_t>(row)] = Beam.EI(row + 1) != 0;
 }
 
 void SpanTableRows::RewriteRow(int span)

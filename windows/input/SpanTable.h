@@ -8,8 +8,9 @@
 namespace zorvik {
 
 // The span table's rows, read from the beam model: row r is span r + 1. A row
-// shows its span once it has been rewritten (after the span dialog), and is
-// empty before. A screen reader hears a row whole, with its column names.
+// shows its span once it has been rewritten (after the span dialog) or when
+// the span was defined before the table opened, and is empty otherwise. A
+// screen reader hears a row whole, with its column names.
 class SpanTableRows : public QObject {
     Q_OBJECT
 
@@ -17,7 +18,7 @@ public:
     // In the order of the table's columns.
     enum Column { kSpan, kEI, kL, kLoadType, kQ, kPosA, kColumnCount };
 
-    // Rows for the allocated beam, all empty.
+    // Rows for the allocated beam.
     explicit SpanTableRows(QObject *parent = nullptr);
 
     int Count() const { return static_cast<int>(written_.size()); }

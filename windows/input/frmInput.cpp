@@ -5,6 +5,8 @@
 #include "model/Beam.h"
 #include "model/NumberText.h"
 #include "windows/common/Accessibility.h"
+#include "windows/common/LeaveCheck.h"
+#include "windows/common/NumberBox.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 #include "windows/output/frmCompute.h"
@@ -110,10 +112,13 @@ frmInput::frmInput(QWidget *parent)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     Command2->setFocus();
     SetUpWindow(this, QStringLiteral("输入参数"), kWindow, Border::FixedSingle, true);
+    // The selector's text, typed, must be one number when it is left.
+    leaving_ = new LeaveCheck(this, [this](QWidget *) { return CheckSelector(); });
+    leaving_->Watch(cmbN);
 
-    // Opening: a fresh, empty beam, and empty rows read from it. The lists
-    // are filled in one step: item by item, a screen reader's bridge would
-    // hear of every row.
+    // Opening: the beam for the span count, keeping the spans that still
+    // exist, and the rows read from it. The lists are filled in one step:
+    // item by item, a screen reader's bridge would hear of every row.
     AllocateBeam();
     QStringList spanNumbers;
     for (int i = 1; i <= Beam.SpanCount; ++i)
@@ -191,19 +196,35 @@ void frmInput::KeepColumnsOnOneRow()
 int frmInput::SelectedSpan() const
 {
     // What the selector shows counts, picked or typed: its entries read " 2".
-    const double named = ReadNumber(cmbN->currentText().toStdString());
+    const double named = ReadBox(cmbN->currentText()).value_or(0);
     if (named >= 1 && named <= Beam.SpanCount && named == std::floor(named))
         return static_cast<int>(named);
     return 0;
 }
 
+bool frmInput::CheckSelector()
+{
+    const QString text = cmbN->currentText();
+    if (ReadBox(text))
+        return true;
+    // Not one number: the selector shows its span again.
+    ShowMessage(this, NotANumberMessage(text, QStringLiteral("2")));
+    const int entry = cmbN->currentIndex() >= 0 ? cmbN->currentIndex() : Beam.CurrentI - 1;
+    cmbN->setCurrentIndex(entry);
+    cmbN->setEditText(cmbN->itemText(entry));
+    return false;
+}
+
 void frmInput::Command2Click()
 {
+    if (!leaving_->Run(cmbN))
+        return;
     const int span = SelectedSpan();
     if (span == 0) {
         ShowMessage(this,
             Beam.SpanCount == 1 ? QStringLiteral("只有第1跨!")
                                 : QStringLiteral("请选择第1跨到第%1跨!").arg(Beam.SpanCount));
+        FocusForCorrection(cmbN);
         return;
     }
     Beam.CurrentI = static_cast<std::int16_t>(span);

@@ -12,7 +12,10 @@
 
 namespace zorvik {
 
-// The span table: one row per span. Opening it allocates a fresh, empty beam.
+class LeaveCheck;
+
+// The span table: one row per span. Opening it allocates the beam for the span
+// count, keeping the spans that still exist.
 class frmInput : public QWidget {
     Q_OBJECT
 
@@ -45,6 +48,9 @@ private:
     void Command3Click();
 
     int SelectedSpan() const; // 0 when the selector's text names no span
+    // The selector's text is one number; else a message, and the selector
+    // shows its span again.
+    bool CheckSelector();
     void FitSelector();
     bool AllSpansDefined();
     std::array<SpanColumn *, SpanTableRows::kColumnCount> Columns() const;
@@ -52,6 +58,7 @@ private:
     void KeepColumnsOnOneRow(); // once the lists have their models
 
     SpanTableRows *rows_;
+    LeaveCheck *leaving_;
 };
 
 } // namespace zorvik

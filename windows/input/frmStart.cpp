@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "windows/common/Accessibility.h"
 #include "windows/common/LeaveCheck.h"
+#include "windows/common/NumberBox.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 
@@ -122,13 +123,20 @@ frmStart::frmStart(QWidget *parent)
     for (int i = 1; i <= 7; ++i)
         txtN->addItem(QString::number(i));
     txtN->setCurrentIndex(0);
-    leaving_ = new LeaveCheck(this, [this](QWidget *box) { return CheckEndCondition(box); });
+    // Leaving a number box checks that it holds one number; leaving an
+    // end-condition box, that it names an entry.
+    leaving_ = new LeaveCheck(this, [this](QWidget *box) {
+        return box == txtN || box == txtEI0 ? CheckNumber(box) : CheckEndCondition(box);
+    });
+    leaving_->Watch(txtN);
+    leaving_->Watch(txtEI0);
     for (ComboBox *flag : { cmbFlag0, cmbFlagN }) {
         flag->addItem(QStringLiteral("是"));
         flag->addItem(QStringLiteral("否"));
         flag->setCurrentIndex(0);
         leaving_->Watch(flag);
     }
+    ShowBeam();
 
     connect(btnConfirm, &QPushButton::clicked, this, &frmStart::btnConfirmClick);
     connect(Command2, &QPushButton::clicked, this, &frmStart::Command2Click);
@@ -143,6 +151,30 @@ frmStart::frmStart(QWidget *parent)
     SetUpWindow(this, QStringLiteral("Zorvik v2002.08.31"), kWindow, Border::FixedSingle, true);
 }
 
+QString frmStart::SpanCountText()
+{
+    return Beam.SpanCount >= 1 ? QString::number(Beam.SpanCount) : QStringLiteral("1");
+}
+
+QString frmStart::EI0Text()
+{
+    return Beam.SpanCount >= 1 ? QString::fromStdString(PlainText(Beam.EI0)) : QStringLiteral("1");
+}
+
+void frmStart::ShowBeam()
+{
+    // The first start window shows the defaults; every later one the beam
+    // being worked on, so that going back changes it rather than starting
+    // anew.
+    if (Beam.SpanCount < 1)
+        return;
+    txtN->setCurrentIndex(txtN->findText(SpanCountText()));
+    txtN->setEditText(SpanCountText());
+    cmbFlag0->setCurrentIndex(Beam.Flag0 ? kYes : kNo);
+    cmbFlagN->setCurrentIndex(Beam.FlagN ? kYes : kNo);
+    txtEI0->setText(EI0Text());
+}
+
 void frmStart::btnConfirmClick()
 {
     // Everything is checked before anything is stored: a refused value
@@ -151,6 +183,8 @@ void frmStart::btnConfirmClick()
         ShowMessage(this, message);
         FocusForCorrection(box);
     };
+    if (!leaving_->Run(txtEI0))
+        return;
     const double ei0 = ReadNumber(txtEI0->text().toStdString());
     if (!(std::fabs(ei0) >= kEI0Bounds.min)) {
         refuse(txtEI0, QStringLiteral("EI不能等于零！"));
@@ -162,6 +196,8 @@ void frmStart::btnConfirmClick()
                 .arg(QString::fromStdString(PlainText(kEI0Bounds.max))));
         return;
     }
+    if (!leaving_->Run(txtN))
+        return;
     const std::int16_t spans = RoundToInt16(ReadNumber(txtN->currentText().toStdString()));
     if (spans <= 0) {
         refuse(txtN, QStringLiteral("跨数必须大于零！"));
@@ -181,6 +217,23 @@ void frmStart::btnConfirmClick()
     auto *table = new frmInput();
     table->show();
     close();
+}
+
+bool frmStart::CheckNumber(QWidget *box)
+{
+    const QString text = box == txtN ? txtN->currentText() : txtEI0->text();
+    if (ReadBox(text))
+        return true;
+    // Not one number: the box shows the stored value again.
+    ShowMessage(
+        this, NotANumberMessage(text, box == txtN ? QStringLiteral("3") : QStringLiteral("1.5")));
+    if (box == txtN) {
+        txtN->setCurrentIndex(txtN->findText(SpanCountText()));
+        txtN->setEditText(SpanCountText());
+    } else {
+        txtEI0->setText(EI0Text());
+    }
+    return false;
 }
 
 bool frmStart::CheckEndCondition(QWidget *box)

@@ -35,13 +35,20 @@ public:
     QLabel *Label1;
 
 private:
+    // The span count and EI0 the window shows: the beam's, once there is one.
+    static QString SpanCountText();
+    static QString EI0Text();
+    void ShowBeam();
     void btnConfirmClick();
     void Command2Click();
     // An end-condition box means the entry its text names; any other text is
     // refused with a message and the box shows its entry again.
     bool CheckEndCondition(QWidget *box);
+    // A number box holds one number; any other text is refused with a
+    // message and the box shows its stored value again.
+    bool CheckNumber(QWidget *box);
 
-    static constexpr int kYes = 0; // entry 是 (fixed); 否 is 1
+    static constexpr int kYes = 0, kNo = 1; // the entries 是 (fixed) and 否
     LeaveCheck *leaving_;
 };
 

@@ -5,6 +5,7 @@
 #include "model/NumberText.h"
 #include "windows/common/Accessibility.h"
 #include "windows/common/Frame.h"
+#include "windows/common/NumberBox.h"
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 
@@ -234,24 +235,38 @@ void frmSubInput::optQClick()
 bool frmSubInput::CheckBox(QLineEdit *box)
 {
     const int i = Beam.CurrentI;
-    const double x = Read(box);
-    QString message, putBack;
-    if (box == txtEI && !kEIBounds.Contain(x)) {
-        message = x <= 0 ? QStringLiteral("EI必须大于零!") : OutsideMessage("EI", kEIBounds);
+    // What a refused box gets back (its stored value), an example of what it
+    // takes, and the message for a value out of its bounds.
+    QString putBack, example, message;
+    const std::optional<double> read = ReadBox(box->text());
+    const double x = read.value_or(0);
+    if (box == txtEI) {
         putBack = Beam.EI(i) != 0 ? Plain(Beam.EI(i)) : QStringLiteral("1");
-    } else if (box == txtL && !kLBounds.Contain(x)) {
-        message = x <= 0 ? QStringLiteral("L必须大于零!") : OutsideMessage("L", kLBounds);
+        example = QStringLiteral("1.5");
+        if (!kEIBounds.Contain(x))
+            message = x <= 0 ? QStringLiteral("EI必须大于零!") : OutsideMessage("EI", kEIBounds);
+    } else if (box == txtL) {
         putBack = Beam.L(i) != 0 ? Plain(Beam.L(i)) : QStringLiteral("1");
-    } else if (box == txtQ && !kLoadBounds.Contain(x)) {
-        message = x <= 0 ? QStringLiteral("荷载必须大于零!") : OutsideMessage("荷载", kLoadBounds);
+        example = QStringLiteral("7.5");
+        if (!kLBounds.Contain(x))
+            message = x <= 0 ? QStringLiteral("L必须大于零!") : OutsideMessage("L", kLBounds);
+    } else if (box == txtQ) {
         putBack = General(Beam.Q(i));
-    } else if (box == txtPosA && !kPosABounds.Contain(x)) {
-        message = x <= 0 || x > 1 ? QStringLiteral("a必须在0-1之间!")
-                                  : QStringLiteral("a不能小于%1!").arg(Plain(kPosABounds.min));
+        example = QStringLiteral("1200");
+        if (!kLoadBounds.Contain(x))
+            message
+                = x <= 0 ? QStringLiteral("荷载必须大于零!") : OutsideMessage("荷载", kLoadBounds);
+    } else if (box == txtPosA) {
         putBack = Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : DefaultPosA();
-    } else {
-        return true;
+        example = QStringLiteral("0.5");
+        if (!kPosABounds.Contain(x))
+            message = x <= 0 || x > 1 ? QStringLiteral("a必须在0-1之间!")
+                                      : QStringLiteral("a不能小于%1!").arg(Plain(kPosABounds.min));
     }
+    if (!read)
+        message = NotANumberMessage(box->text(), example);
+    if (message.isEmpty())
+        return true;
     ShowMessage(this, message);
     box->setText(putBack);
     return false;

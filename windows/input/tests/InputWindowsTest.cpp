@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "TestBeams.h"
 #include "model/NumberText.h"
+#include "windows/common/NumberBox.h"
 #include "windows/common/Twips.h"
 #include "windows/input/frmInput.h"
 #include "windows/input/frmStart.h"
@@ -252,7 +253,16 @@ private slots:
                                    << "跨数必须大于零！";
         QTest::newRow("no spans typed") << "abc"
                                         << "1"
-                                        << "跨数必须大于零！";
+                                        << "“abc”不是一个数，请输入如 3 的数";
+        QTest::newRow("a span count with its unit") << "3跨"
+                                                    << "1"
+                                                    << "“3跨”不是一个数，请输入如 3 的数";
+        QTest::newRow("EI0 with a decimal comma") << "1"
+                                                  << "1,5"
+                                                  << "“1,5”不是一个数，请输入如 1.5 的数";
+        QTest::newRow("two numbers in EI0") << "1"
+                                            << "1 2"
+                                            << "“1 2”不是一个数，请输入如 1.5 的数";
         QTest::newRow("below the 16-bit range") << "-1e9"
                                                 << "1"
                                                 << "跨数必须大于零！";
@@ -282,10 +292,17 @@ private slots:
         QCOMPARE(Beam.EI.Count(), 0);
         QCOMPARE(Beam.EI0, 0.0); // a refused value changes nothing
         QCOMPARE(int(Beam.SpanCount), 0);
-        // The focus is on the refused box, where the correction goes.
-        QCOMPARE(start->focusWidget(),
-            message.startsWith(QStringLiteral("跨数")) ? static_cast<QWidget *>(start->txtN)
-                                                       : start->txtEI0);
+        // The focus is on the refused box, where the correction goes; a text
+        // that is no number is replaced by the box's value.
+        const bool countRefused = message.startsWith(QStringLiteral("跨数"))
+            || message.contains(QStringLiteral("如 3 "));
+        QWidget *refused = countRefused ? static_cast<QWidget *>(start->txtN) : start->txtEI0;
+        QCOMPARE(start->focusWidget(), refused);
+        const QString shown = countRefused ? start->txtN->currentText() : start->txtEI0->text();
+        QCOMPARE(shown,
+            message.contains(QStringLiteral("不是一个数")) ? QStringLiteral("1")
+                : countRefused                             ? spans
+                                                           : ei0);
     }
 
     void startAcceptsWhatRoundsToASpanCount_data()
@@ -452,6 +469,7 @@ private slots:
         QTest::newRow("beyond the spans") << "9" << 0;
         QTest::newRow("not a whole number") << "1.5" << 0;
         QTest::newRow("no number") << "abc" << 0;
+        QTest::newRow("a number read only in part") << "2,5" << 0;
     }
     void defineWithATypedSpanNumber()
     {
@@ -471,8 +489,16 @@ private slots:
         QCOMPARE(opened, span);
         if (span == 0) {
             QCOMPARE(driver.messages.size(), std::size_t(1));
-            QCOMPARE(driver.messages[0].text, QStringLiteral("请选择第1跨到第3跨!"));
+            const bool number = ReadBox(typed).has_value();
+            QCOMPARE(driver.messages[0].text,
+                number ? QStringLiteral("请选择第1跨到第3跨!")
+                       : QStringLiteral("“%1”不是一个数，请输入如 2 的数").arg(typed));
             QCOMPARE(driver.messages[0].title, QStringLiteral("错误"));
+            // Back to the selector, its text selected to be typed over; a
+            // text that is no number gives way to the selected span's.
+            QCOMPARE(table->focusWidget(), table->cmbN);
+            QCOMPARE(table->cmbN->lineEdit()->selectedText(), table->cmbN->currentText());
+            QCOMPARE(table->cmbN->currentText(), number ? typed : QStringLiteral(" 1"));
         } else {
             QCOMPARE(Cell(table->ListI, span - 1), QStringLiteral("第%1跨").arg(span));
         }
@@ -521,25 +547,81 @@ private slots:
         QCOMPARE(OnlyVisible<frmInput>(), table);
     }
 
-    void backAndForthEmptiesTheBeam()
+    // Back to the start window, by "<上一步" or by "重新计算" after a
+    // computation, and on again: the start window shows the beam, and every
+    // span that still exists is kept, as the table shows.
+    void theBeamSurvivesGoingBack_data()
     {
+        QTest::addColumn<bool>("afterComputing"); // else <上一步
+        QTest::addColumn<int>("newCount");
+        QTest::newRow("重新计算, same count") << true << 3;
+        QTest::newRow("<上一步, same count") << false << 3;
+        QTest::newRow("<上一步, more spans") << false << 5;
+        QTest::newRow("<上一步, fewer spans") << false << 2;
+        QTest::newRow("重新计算, more spans than the list offers") << true << 9;
+    }
+    void theBeamSurvivesGoingBack()
+    {
+        QFETCH(bool, afterComputing);
+        QFETCH(int, newCount);
+        const std::vector spans { Uniform(4, 10), Point(6, 30, 0.4, 2), Unloaded(5, 1.5) };
         ModalDriver driver;
-        frmInput *table = OpenTable(2, true, true);
-        DefineSpan(driver, table, 1, Uniform(4, 10));
-        QCOMPARE(Beam.EI(1), 1.0);
-        table->Command3->click();
+        frmInput *table = OpenTable(3, true, false, 2.5);
+        QVERIFY(table);
+        for (std::size_t k = 0; k < spans.size(); ++k)
+            DefineSpan(driver, table, int(k + 1), spans[k]);
+        if (afterComputing) {
+            QCOMPARE(ComputeAndList(table).size(), 4);
+            frmCompute::Current()->btnNew->click();
+        } else {
+            table->Command3->click();
+        }
         Settle();
         frmStart *start = OnlyVisible<frmStart>();
         QVERIFY(start);
-        QCOMPARE(start->txtN->currentText(), QStringLiteral("1")); // fresh, whatever came before
+        QCOMPARE(start->txtN->currentText(), QStringLiteral("3"));
+        QCOMPARE(start->cmbFlag0->currentText(), QStringLiteral("是"));
+        QCOMPARE(start->cmbFlagN->currentText(), QStringLiteral("否"));
+        QCOMPARE(start->txtEI0->text(), QStringLiteral("2.5"));
         QCOMPARE(ProgramEnds(), 0);
-        start->txtN->setEditText("2");
+
+        start->txtN->setEditText(QString::number(newCount));
         start->btnConfirm->click();
         Settle();
         table = OnlyVisible<frmInput>();
         QVERIFY(table);
-        QCOMPARE(Beam.EI(1), 0.0);
-        QCOMPARE(Cell(table->ListI, 0), QString());
+        QCOMPARE(Beam.EI0, 2.5);
+        for (int k = 1; k <= newCount; ++k) {
+            const bool kept = k <= 3;
+            const SpanDef expected
+                = kept ? spans[std::size_t(k - 1)] : SpanDef { 0, 0, kNoLoad, 0, 0 };
+            QCOMPARE(Stored(k), expected);
+            QCOMPARE(Cell(table->ListI, k - 1), kept ? QStringLiteral("第%1跨").arg(k) : QString());
+        }
+        QCOMPARE(Cell(table->ListQ, 1), QStringLiteral("30.00"));
+        // Computed afresh from the kept spans.
+        if (newCount <= 3)
+            QCOMPARE(ComputeAndList(table).size(), newCount + 1);
+        QVERIFY(driver.messages.empty());
+    }
+
+    // The beam kept, one span changed: the results are the changed beam's.
+    void oneSpanChangedAndComputedAgain()
+    {
+        ModalDriver driver;
+        frmInput *table = OpenTable(2, false, false);
+        DefineSpan(driver, table, 1, Uniform(2, 12));
+        DefineSpan(driver, table, 2, Uniform(4, 12));
+        QCOMPARE(ComputeAndList(table), (QStringList { "结点 1: 0", "结点 2: 18", "结点 3: 0" }));
+        frmCompute::Current()->btnNew->click();
+        Settle();
+        OnlyVisible<frmStart>()->btnConfirm->click();
+        Settle();
+        table = OnlyVisible<frmInput>();
+        QVERIFY(table);
+        DefineSpan(driver, table, 2, Uniform(4, 24));
+        QCOMPARE(ComputeAndList(table), (QStringList { "结点 1: 0", "结点 2: 34", "结点 3: 0" }));
+        QVERIFY(driver.messages.empty());
     }
 
     void spanDialogOpensFromTheStoredSpan()
@@ -648,6 +730,39 @@ private slots:
                                            << "3.5"
                                            << ""
                                            << "3.5";
+        QTest::newRow("blanks around a value") << int(kStoredPoint) << "txtL"
+                                               << " 7.5 "
+                                               << ""
+                                               << " 7.5 ";
+        // Text read only in part is no number: refused, the stored value back.
+        QTest::newRow("EI with a decimal comma") << int(kStoredPoint) << "txtEI"
+                                                 << "1,5"
+                                                 << "“1,5”不是一个数，请输入如 1.5 的数"
+                                                 << "2";
+        QTest::newRow("L with a decimal comma") << int(kStoredPoint) << "txtL"
+                                                << "7,5"
+                                                << "“7,5”不是一个数，请输入如 7.5 的数"
+                                                << "6";
+        QTest::newRow("L with its unit") << int(kNewUniform) << "txtL"
+                                         << "2m"
+                                         << "“2m”不是一个数，请输入如 7.5 的数"
+                                         << "1";
+        QTest::newRow("P with a thousands separator") << int(kStoredPoint) << "txtQ"
+                                                      << "1,200"
+                                                      << "“1,200”不是一个数，请输入如 1200 的数"
+                                                      << " 20";
+        QTest::newRow("q of two numbers, never stored") << int(kNewUniform) << "txtQ"
+                                                        << "1 2"
+                                                        << "“1 2”不是一个数，请输入如 1200 的数"
+                                                        << " 0";
+        QTest::newRow("a with an exponent but no digits") << int(kStoredPoint) << "txtPosA"
+                                                          << "1e"
+                                                          << "“1e”不是一个数，请输入如 0.5 的数"
+                                                          << " .25";
+        QTest::newRow("EI with two signs") << int(kStoredPoint) << "txtEI"
+                                           << "--1"
+                                           << "“--1”不是一个数，请输入如 1.5 的数"
+                                           << "2";
     }
     void leavingABoxChecksIt()
     {
@@ -665,7 +780,7 @@ private slots:
             ClickOption(opening == kNewPoint ? d->optP : d->optQ);
         auto *edit = d->findChild<QLineEdit *>(box);
         Type(edit, typed);
-        d->Command2->setFocus(); // leave the box
+        d->Command1->setFocus(); // leave the box
         Settle();
         QCOMPARE(driver.messages.size(), std::size_t(message.isEmpty() ? 0 : 1));
         if (!message.isEmpty()) {
@@ -676,9 +791,19 @@ private slots:
         QCOMPARE(edit->text(), putBack);
         QCOMPARE(Beam.EI(1), storedSpan ? 2.0 : 0.0); // an accepted value waits for OK
         // A refused box has the focus again, its value ready to be typed over.
-        QCOMPARE(d->focusWidget(), message.isEmpty() ? static_cast<QWidget *>(d->Command2) : edit);
+        QCOMPARE(d->focusWidget(), message.isEmpty() ? static_cast<QWidget *>(d->Command1) : edit);
         if (!message.isEmpty())
             QCOMPARE(edit->selectedText(), putBack);
+        // 确定 stores what the box shows, or refuses it again.
+        const SpanDef before = Stored(1);
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        Settle();
+        if (d->isVisible()) {
+            QCOMPARE(Stored(1), before);
+            d->reject();
+        } else if (box == QStringLiteral("txtL")) {
+            QCOMPARE(Beam.L(1), ReadNumber(putBack.toStdString()));
+        }
     }
 
     void okAfterARefusedBoxStaysOpenAndStoresNothing()
