@@ -90,8 +90,10 @@ bool LeaveCheck::eventFilter(QObject *watched, QEvent *event)
         // Focus that leaves with the whole window (a message box, another
         // program) or into the box's own list has not left the box.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *box = static_cast<QWidget *>(watched);
+        // The widget the focus goes to has it already.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-            && !Run(static_cast<QWidget *>(watched)))
+            && !(free_ && free_(box, QApplication::focusWidget())) && !Run(box))
             SwallowPendingClick();
     }
     return false;

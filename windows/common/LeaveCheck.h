@@ -23,6 +23,10 @@ public:
     LeaveCheck(QObject *parent, Check check);
 
     void Watch(QWidget *box);
+    // Leaving a box where `free` says so checks nothing: given the box and the
+    // control the focus goes to.
+    using Free = std::function<bool(QWidget *box, QWidget *next)>;
+    void LetGo(Free free) { free_ = std::move(free); }
     // Runs the check now (a command that reads the box); false if refused.
     bool Run(QWidget *box);
     // Leaving a box checks nothing any more: its window is closing.
@@ -33,6 +37,7 @@ protected:
 
 private:
     Check check_;
+    Free free_;
     bool checking_ = false;
     bool stopped_ = false;
 };

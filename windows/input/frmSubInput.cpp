@@ -140,6 +140,14 @@ frmSubInput::frmSubInput(QWidget *parent)
         this, [this](QWidget *box) { return CheckBox(static_cast<QLineEdit *>(box)); });
     for (QLineEdit *box : { txtEI, txtL, txtQ, txtPosA })
         leaving_->Watch(box);
+    // Cancel keeps nothing that could be checked, and 无 discards the load
+    // boxes; a value the dialog put back itself is not refused again, so a
+    // refused box can always be left.
+    leaving_->LetGo([this](QWidget *box, QWidget *next) {
+        const bool loadBox = box == txtQ || box == txtPosA;
+        return next == Command2 || (next == optNone && loadBox)
+            || (putBack_.contains(box) && static_cast<QLineEdit *>(box)->text() == putBack_[box]);
+    });
 
     QWidget *focusOrder[] = { optQ, Command1, txtPosA, txtQ, optP, optNone, txtEI, txtL, Command2 };
     for (std::size_t i = 0; i + 1 < std::size(focusOrder); ++i)
@@ -269,6 +277,7 @@ bool frmSubInput::CheckBox(QLineEdit *box)
         return true;
     ShowMessage(this, message);
     box->setText(putBack);
+    putBack_[box] = putBack;
     return false;
 }
 

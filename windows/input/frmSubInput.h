@@ -4,6 +4,7 @@
 #include "windows/common/LeaveCheck.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,7 @@ private:
     bool CheckBox(QLineEdit *box);
 
     LeaveCheck *leaving_;
+    QHash<QWidget *, QString> putBack_; // what each refused box was given back
 };
 
 } // namespace zorvik

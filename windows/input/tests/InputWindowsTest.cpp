@@ -624,6 +624,83 @@ private slots:
         QVERIFY(driver.messages.empty());
     }
 
+    // Whatever a box holds, 取消 closes the dialog and stores nothing, and 无
+    // is never refused for a load box it discards; a value the dialog put
+    // back itself is not refused again on leaving, though 确定 refuses it.
+    void theSpanDialogCanAlwaysBeLeft_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("then"); // 取消, 无, or leaving twice, then 确定
+        QTest::newRow("取消 after abc in q") << "txtQ"
+                                             << "abc"
+                                             << "取消";
+        QTest::newRow("取消 after a zero in a/L") << "txtPosA"
+                                                  << "0"
+                                                  << "取消";
+        QTest::newRow("取消 after 1,5 in EI") << "txtEI"
+                                              << "1,5"
+                                              << "取消";
+        QTest::newRow("无 after abc in q") << "txtQ"
+                                           << "abc"
+                                           << "无";
+        QTest::newRow("无 after 2 in a/L") << "txtPosA"
+                                           << "2"
+                                           << "无";
+        QTest::newRow("q put back as 0, left again") << "txtQ"
+                                                     << "abc"
+                                                     << "leave twice";
+    }
+    void theSpanDialogCanAlwaysBeLeft()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, then);
+        SetBeam(false, false, { SpanDef { 0, 0, kNoLoad, 0, 0 } }); // never defined
+        ModalDriver driver;
+        auto d = OpenDialog(1);
+        ClickOption(d->optQ);
+        auto *edit = d->findChild<QLineEdit *>(box);
+        Type(edit, typed);
+        if (then == QStringLiteral("取消")) {
+            QTest::mouseClick(d->Command2, Qt::LeftButton);
+            Settle();
+            QVERIFY(!d->isVisible());
+            QCOMPARE(d->result(), int(QDialog::Rejected));
+            QCOMPARE(Stored(1), (SpanDef { 0, 0, kNoLoad, 0, 0 }));
+            QVERIFY(driver.messages.empty());
+        } else if (then == QStringLiteral("无")) {
+            ClickOption(d->optNone);
+            Settle();
+            QVERIFY(driver.messages.empty());
+            QVERIFY(d->optNone->isChecked());
+            QVERIFY(!edit->isVisible());
+            QTest::mouseClick(d->Command1, Qt::LeftButton);
+            Settle();
+            QVERIFY(!d->isVisible());
+            QCOMPARE(Stored(1), (SpanDef { 1, 1, kNoLoad, 0, 0 }));
+        } else {
+            d->txtEI->setFocus(); // refused, " 0" put back
+            Settle();
+            QCOMPARE(driver.messages.size(), std::size_t(1));
+            QCOMPARE(edit->text(), QStringLiteral(" 0"));
+            QCOMPARE(d->focusWidget(), edit);
+            d->activateWindow(); // after the message box
+            QVERIFY(QTest::qWaitForWindowActive(d.get()));
+            QCOMPARE(QApplication::focusWidget(), edit);
+            d->txtEI->setFocus(); // left again: no second message
+            Settle();
+            QCOMPARE(driver.messages.size(), std::size_t(1));
+            QCOMPARE(d->focusWidget(), d->txtEI);
+            QTest::mouseClick(d->Command1, Qt::LeftButton); // refused still
+            Settle();
+            QCOMPARE(driver.messages.size(), std::size_t(2));
+            QCOMPARE(driver.messages[1].text, QStringLiteral("荷载必须大于零!"));
+            QVERIFY(d->isVisible());
+            QCOMPARE(Stored(1), (SpanDef { 0, 0, kNoLoad, 0, 0 }));
+        }
+    }
+
     void spanDialogOpensFromTheStoredSpan()
     {
         SetBeam(false, false, { Unloaded(1), Point(6, 20, 0.25, 2) });
