@@ -21,6 +21,8 @@ public:
     virtual double ScaleHeight() const = 0;
     // The height of a line of text in the window's font, twips.
     virtual double TextHeight() const = 0;
+    // The width of a text in the window's font, twips.
+    virtual double TextWidth(const std::string &text) const = 0;
 
     // Clears the area and puts the text position back to 0, 0.
     virtual void Clear() = 0;
@@ -28,6 +30,8 @@ public:
     virtual void Line(float x1, float y1, float x2, float y2, std::optional<Rgb> color = {}) = 0;
     // A filled rectangle between two corners, both included.
     virtual void Box(float x1, float y1, float x2, float y2, Rgb color) = 0;
+    // The same in the window's background colour: a clear ground for text.
+    virtual void ClearBox(float x1, float y1, float x2, float y2) = 0;
     // Text (UTF-8) in the window's font and foreground colour, its top-left
     // corner at (CurrentX, CurrentY).
     virtual void Print(const std::string &text) = 0;

@@ -49,8 +49,9 @@ PainterSurface::PainterSurface(
     , painter_(device)
     , background_(background)
     , foreground_(foreground)
-    , ascent_(QFontMetricsF(font, device).ascent())
-    , lineHeight_(QFontMetricsF(font, device).height())
+    , metrics_(font, device)
+    , ascent_(metrics_.ascent())
+    , lineHeight_(metrics_.height())
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -71,6 +72,11 @@ double PainterSurface::ScaleHeight() const
 double PainterSurface::TextHeight() const
 {
     return lineHeight_ * kTwipsPerPixel;
+}
+
+double PainterSurface::TextWidth(const std::string &text) const
+{
+    return metrics_.horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel;
 }
 
 double PainterSurface::DrawableLimit() const
@@ -104,6 +110,16 @@ void PainterSurface::Line(float x1, float y1, float x2, float y2, std::optional<
 
 void PainterSurface::Box(float x1, float y1, float x2, float y2, Rgb color)
 {
+    Fill(x1, y1, x2, y2, ToQColor(color));
+}
+
+void PainterSurface::ClearBox(float x1, float y1, float x2, float y2)
+{
+    Fill(x1, y1, x2, y2, background_);
+}
+
+void PainterSurface::Fill(float x1, float y1, float x2, float y2, const QColor &color)
+{
     const double limit = DrawableLimit();
     for (float v : { x1, y1, x2, y2 })
         if (!(std::fabs(v) < limit))
@@ -116,7 +132,7 @@ void PainterSurface::Box(float x1, float y1, float x2, float y2, Rgb color)
         QPoint(pixel(std::max(x1, x2)), pixel(std::max(y1, y2))));
     painter_.save();
     painter_.resetTransform();
-    painter_.fillRect(pixels, ToQColor(color));
+    painter_.fillRect(pixels, color);
     painter_.restore();
 }
 

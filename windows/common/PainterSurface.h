@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 class QPaintDevice;
@@ -19,9 +20,11 @@ public:
     double ScaleWidth() const override;
     double ScaleHeight() const override;
     double TextHeight() const override;
+    double TextWidth(const std::string &text) const override;
     void Clear() override;
     void Line(float x1, float y1, float x2, float y2, std::optional<Rgb> color = {}) override;
     void Box(float x1, float y1, float x2, float y2, Rgb color) override;
+    void ClearBox(float x1, float y1, float x2, float y2) override;
     void Print(const std::string &text) override;
 
 private:
@@ -33,6 +36,9 @@ private:
     QPainter painter_;
     QColor background_;
     QColor foreground_;
+    void Fill(float x1, float y1, float x2, float y2, const QColor &color);
+
+    QFontMetricsF metrics_;
     double ascent_; // pixels
     double lineHeight_; // pixels
 };

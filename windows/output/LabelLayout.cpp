@@ -62,13 +62,22 @@ std::vector<double> LabelLayout::Lefts(const std::string &text, Place at) const
     return lefts;
 }
 
-void LabelLayout::Print(DrawSurface &s, std::size_t i) const
+void LabelLayout::Print(DrawSurface &s) const
 {
-    if (i == kNone || !labels_[i].placed)
-        return;
-    s.CurrentX = static_cast<float>(labels_[i].at.x);
-    s.CurrentY = static_cast<float>(labels_[i].at.y);
-    s.Print(labels_[i].text);
+    for (const Label &label : labels_) {
+        if (!label.placed)
+            continue;
+        // The ground covers the text's pixels and one more to its right,
+        // within the room the label was given.
+        const TwipsRect room = Bounds(label.text, label.at);
+        const double right
+            = std::min(room.right, label.at.x + s.TextWidth(label.text) + kTwipsPerPixel);
+        s.ClearBox(static_cast<float>(room.left), static_cast<float>(room.top),
+            static_cast<float>(right - 1), static_cast<float>(room.bottom - 1));
+        s.CurrentX = static_cast<float>(label.at.x);
+        s.CurrentY = static_cast<float>(label.at.y);
+        s.Print(label.text);
+    }
 }
 
 void LabelLayout::Solve()

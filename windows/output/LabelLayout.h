@@ -42,8 +42,9 @@ public:
     std::size_t Count() const { return labels_.size(); }
     // Where a label's text lies, drawn at a place.
     TwipsRect Bounds(const std::string &text, Place at) const;
-    // Writes label i where it was placed; nothing for kNone or a label left out.
-    void Print(DrawSurface &s, std::size_t i) const;
+    // Writes every label placed, each on a clear ground of its own: drawn
+    // after the lines, no line runs through a label's text.
+    void Print(DrawSurface &s) const;
 
 private:
     bool Fits(const TwipsRect &rect) const;

@@ -231,18 +231,16 @@ void frmDrawM::DrawM(DrawSurface &s)
     std::vector<SpanMoments> spans(std::size_t(n) + 1);
     for (int k = 1; k <= n; ++k)
         spans[k] = SpanMomentsOf(Beam, k);
-    std::vector<std::size_t> nodeLabel(std::size_t(n) + 2),
-        spanLabel(std::size_t(n) + 1, LabelLayout::kNone);
     double xs = 0;
     for (int k = 1; k <= n; ++k) {
-        nodeLabel[k] = addNodeLabel(Beam.M(k), X(xs));
+        addNodeLabel(Beam.M(k), X(xs));
         const SpanMoments &span = spans[k];
         if (const auto m = span.LabelValue())
-            spanLabel[k] = addLabel(
+            addLabel(
                 *m, X(xs + span.LabelZ()), { Y(*m) + 300, Y(std::min(*m, span.Smallest())) + 30 });
         xs += Beam.L(k);
     }
-    nodeLabel[n + 1] = addNodeLabel(Beam.M(n + 1), static_cast<float>(xR));
+    addNodeLabel(Beam.M(n + 1), static_cast<float>(xR));
     labels.Solve();
 
     s.Box(1000, static_cast<float>(y0), static_cast<float>(xR), static_cast<float>(y0 + 15),
@@ -252,8 +250,6 @@ void frmDrawM::DrawM(DrawSurface &s)
     for (int k = 1; k <= n; ++k) {
         const SpanMoments &span = spans[k];
         const double l = span.l, a = span.a, loaded = a * l;
-        labels.Print(s, nodeLabel[k]);
-        labels.Print(s, spanLabel[k]);
         switch (span.loadType) {
         case kUniformLoad: {
             // The curve, each point hatched down to the axis. With too few
@@ -301,9 +297,9 @@ void frmDrawM::DrawM(DrawSurface &s)
         xs += l;
     }
 
-    labels.Print(s, nodeLabel[n + 1]);
     s.Line(static_cast<float>(xR), static_cast<float>(y0), static_cast<float>(xR), Y(Beam.M(n + 1)),
         kDiagramColour);
+    labels.Print(s);
 }
 
 } // namespace zorvik

@@ -92,17 +92,14 @@ void frmPreview::ReDrawAll(DrawSurface &s)
         const float left = CentredX(xm, text);
         return labels.Add(std::move(text), priority, { { left, f(y) } });
     };
-    std::vector<std::size_t> rigidityLabel(std::size_t(n) + 1),
-        lengthLabel(std::size_t(n) + 1, LabelLayout::kNone);
     double xs = 0;
     for (int k = 1; k <= n; ++k) {
         const double xm = X(xs) + Beam.L(k) * sx / 2;
-        rigidityLabel[k] = addLabel(
-            Beam.EI(k) == 1 ? std::string("EI") : PatternText(Beam.EI(k), "#0.##") + "EI", xm,
+        addLabel(Beam.EI(k) == 1 ? std::string("EI") : PatternText(Beam.EI(k), "#0.##") + "EI", xm,
             y0 + 30, Beam.L(k));
         std::string length = PatternText(Beam.L(k), "##0.00") + "M";
         if (double(length.size()) * kCharWidth <= Beam.L(k) * sx - 2 * kTickHalfWidth)
-            lengthLabel[k] = addLabel(std::move(length), xm, y0 + 320, Beam.L(k));
+            addLabel(std::move(length), xm, y0 + 320, Beam.L(k));
         xs += Beam.L(k);
     }
     labels.Solve();
@@ -112,11 +109,10 @@ void frmPreview::ReDrawAll(DrawSurface &s)
     tick(1000);
     xs = 0;
     for (int k = 1; k <= n; ++k) {
-        labels.Print(s, rigidityLabel[k]);
         tick(X(xs + Beam.L(k)));
-        labels.Print(s, lengthLabel[k]);
         xs += Beam.L(k);
     }
+    labels.Print(s);
 }
 
 } // namespace zorvik

@@ -21,6 +21,7 @@ public:
     double ScaleWidth() const override { return width_; }
     double ScaleHeight() const override { return height_; }
     double TextHeight() const override { return 180; }
+    double TextWidth(const std::string &text) const override { return 90.0 * double(text.size()); }
     void Clear() override { CurrentX = CurrentY = 0; }
     void Line(float x1, float y1, float x2, float y2, std::optional<Rgb>) override
     {
@@ -28,6 +29,11 @@ public:
         Point(x2, y2);
     }
     void Box(float x1, float y1, float x2, float y2, Rgb) override
+    {
+        Point(x1, y1);
+        Point(x2, y2);
+    }
+    void ClearBox(float x1, float y1, float x2, float y2) override
     {
         Point(x1, y1);
         Point(x2, y2);

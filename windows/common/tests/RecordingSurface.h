@@ -11,7 +11,7 @@ namespace zorvik::testing {
 class RecordingSurface : public DrawSurface {
 public:
     struct Op {
-        enum Kind { Clear, Line, Box, Print } kind;
+        enum Kind { Clear, Line, Box, ClearBox, Print } kind;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         std::optional<Rgb> color;
         std::string text;
@@ -26,6 +26,10 @@ public:
     double ScaleWidth() const override { return width_; }
     double ScaleHeight() const override { return height_; }
     double TextHeight() const override { return kTextHeight; }
+    double TextWidth(const std::string &text) const override
+    {
+        return kCharWidth * double(text.size());
+    }
     void Clear() override
     {
         ops.push_back({ Op::Clear, 0, 0, 0, 0, {}, {} });
@@ -38,6 +42,10 @@ public:
     void Box(float x1, float y1, float x2, float y2, Rgb color) override
     {
         ops.push_back({ Op::Box, x1, y1, x2, y2, color, {} });
+    }
+    void ClearBox(float x1, float y1, float x2, float y2) override
+    {
+        ops.push_back({ Op::ClearBox, x1, y1, x2, y2, {}, {} });
     }
     void Print(const std::string &text) override
     {
@@ -56,6 +64,7 @@ public:
     std::vector<Op> ops;
 
     static constexpr double kTextHeight = 180; // a line of 9-point text, twips
+    static constexpr double kCharWidth = 90; // a digit of it
 
 private:
     double width_, height_;

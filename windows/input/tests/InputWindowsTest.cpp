@@ -1282,6 +1282,7 @@ private slots:
                  table->ListQ, table->ListA }) {
             QCOMPARE(column->verticalScrollBar()->value(), top);
             QCOMPARE(selectedRow(column), selects ? list->currentIndex().row() : -1);
+            QCOMPARE(table->VScroll1->value(), top); // the table's bar follows
             QCOMPARE(column->indexAt(QPoint(5, 5)).row(), list->indexAt(QPoint(5, 5)).row());
             QVERIFY(!column->horizontalScrollBar()->isVisible());
         }

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QtTest>
 
 using namespace zorvik;
@@ -214,6 +215,30 @@ private slots:
                  static_cast<QAbstractItemView *>(table->ListA) })
             QVERIFY(column->selectionModel()->isRowSelected(2, {}));
         QCOMPARE(Reader(table->ListEI)->childCount(), 3); // one cell a span
+    }
+
+    // Two Tabs handled in one turn of the event loop: a reader hears of the
+    // row only from the column the focus lands in, not the one it passed.
+    void twoQuickTabsAreHeardWhereTheFocusLands()
+    {
+        frmInput *table = TableOfThree();
+        table->ListI->setFocus();
+        Settle();
+        AccessibleEvents::All().clear();
+        for (int i = 0; i < 2; ++i) // delivered to the focus of the moment
+            QCoreApplication::postEvent(table->windowHandle(),
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), table->ListL);
+        Settle();
+        bool heard = false;
+        for (const auto &event : AccessibleEvents::Of(QAccessible::Focus)) {
+            if (event.child < 0)
+                continue; // the column itself, as Qt tells of every focus
+            QCOMPARE(event.object, table->ListL);
+            heard = true;
+        }
+        QVERIFY(heard);
     }
 
     // A combo box's list is its first child, so a reader follows it when it

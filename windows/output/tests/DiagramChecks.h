@@ -40,7 +40,56 @@ inline TwipsRect BarRows(double xR, double y0)
         (std::floor((y0 + 15) / 15) + 1) * 15 };
 }
 
-// Labels inside the area, apart from one another and from the obstacles.
+// Whether the segment from (x1, y1) to (x2, y2) enters the rectangle's
+// inside (Liang and Barsky's clipping).
+inline bool Crosses(const TwipsRect &r, double x1, double y1, double x2, double y2)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    for (const auto &[p, q] : { std::pair { -dx, x1 - r.left }, std::pair { dx, r.right - x1 },
+             std::pair { -dy, y1 - r.top }, std::pair { dy, r.bottom - y1 } }) {
+        if (p == 0) {
+            if (q <= 0)
+                return false;
+        } else {
+            const double t = q / p;
+            if (p < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+    }
+    return t0 < t1;
+}
+
+// Every label written on a clear ground that covers its text, and no line
+// drawn across its text after that ground.
+inline std::string GroundFault(const RecordingSurface &s)
+{
+    std::vector<std::pair<TwipsRect, std::string>> written;
+    for (std::size_t i = 0; i < s.ops.size(); ++i) {
+        const Op &op = s.ops[i];
+        if (op.kind == Op::Print) {
+            const TwipsRect text { op.x1, op.y1, op.x1 + s.TextWidth(op.text),
+                op.y1 + RecordingSurface::kTextHeight };
+            const Op *ground = i > 0 ? &s.ops[i - 1] : nullptr;
+            // The ground's corners are both included: one twip short of the text's.
+            if (!ground || ground->kind != Op::ClearBox
+                || !TwipsRect { ground->x1, ground->y1, ground->x2 + 1, ground->y2 + 1 }.Contains(
+                    text))
+                return "label " + op.text + " has no clear ground";
+            written.push_back({ text, op.text });
+        } else if (op.kind == Op::Line || op.kind == Op::Box) {
+            for (const auto &[text, name] : written)
+                if (Crosses(text, op.x1, op.y1, op.x2, op.y2))
+                    return "a line runs through label " + name;
+        }
+    }
+    return {};
+}
+
+// Labels inside the area, apart from one another and from the obstacles,
+// each on its clear ground.
 inline std::string LabelFault(
     const RecordingSurface &s, const std::vector<std::pair<TwipsRect, const char *>> &obstacles)
 {
@@ -57,7 +106,7 @@ inline std::string LabelFault(
             if (rect.Intersects(LabelRect(labels[j])))
                 return "labels " + labels[j].text + " and " + labels[i].text + " overlap";
     }
-    return {};
+    return GroundFault(s);
 }
 
 // The moment diagram drawn on s by `window`, resized to the surface's size:

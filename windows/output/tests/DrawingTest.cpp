@@ -2,7 +2,9 @@
 #include "GuiTestSupport.h"
 #include "TestBeams.h"
 #include "compute/ModuleCompute.h"
+#include "model/Bounds.h"
 #include "model/NumberText.h"
+#include "windows/output/DrawingText.h"
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
 
@@ -189,32 +191,42 @@ private slots:
         QTest::addColumn<bool>("flagN");
         QTest::addColumn<std::vector<SpanDef>>("spans");
         QTest::addColumn<QSize>("size"); // pixels; empty: the opening size
+        QTest::addColumn<bool>("roomForAll"); // every node and loaded span labelled
         const struct {
             const char *name;
             bool flag0, flagN;
             std::vector<SpanDef> spans;
+            bool few; // labels that fit a window of the opening size
         } beams[] = {
-            { "simple span, q", false, false, { Uniform(6, 10) } },
-            { "simple span, P off centre", false, false, { Point(6, 10, 0.3) } },
-            { "two pinned spans, the first loaded", false, false,
-                { Uniform(10, 10), Unloaded(10) } },
-            { "propped span, partial load", true, false, { Uniform(8, 10, 0.4) } },
-            { "point load on the right support", true, false, { Point(4, 20, 1), Uniform(4, 5) } },
-            { "30 equal spans", false, false, EqualSpans(30, Uniform(6, 10)) },
-            { "100 equal spans", false, false, EqualSpans(100, Uniform(6, 10)) },
-            { "1000 equal spans", true, true, EqualSpans(1000, Uniform(6, 10)) },
-            { "100 point-loaded spans", false, false, EqualSpans(100, Point(5, 10, 0.5)) },
-            { "1000 partly loaded spans", false, true, EqualSpans(1000, Uniform(6, 10, 0.3)) },
+            { "simple span, q", false, false, { Uniform(6, 10) }, true },
+            { "simple span, P off centre", false, false, { Point(6, 10, 0.3) }, true },
+            { "two pinned spans, the first loaded", false, false, { Uniform(10, 10), Unloaded(10) },
+                true },
+            { "propped span, partial load", true, false, { Uniform(8, 10, 0.4) }, true },
+            { "point load on the right support", true, false, { Point(4, 20, 1), Uniform(4, 5) },
+                true },
+            // The right end's value would touch the axis: it goes below it.
+            { "a short heavy load beside two soft spans", true, true,
+                { Uniform(10, 84, 0.1), Unloaded(4, 0.1), Unloaded(7, 0.1) }, true },
+            { "30 equal spans", false, false, EqualSpans(30, Uniform(6, 10)), false },
+            { "100 equal spans", false, false, EqualSpans(100, Uniform(6, 10)), false },
+            { "1000 equal spans", true, true, EqualSpans(1000, Uniform(6, 10)), false },
+            { "100 point-loaded spans", false, false, EqualSpans(100, Point(5, 10, 0.5)), false },
+            { "1000 partly loaded spans", false, true, EqualSpans(1000, Uniform(6, 10, 0.3)),
+                false },
         };
         const struct {
             const char *name;
             QSize size;
-        } sizes[] = { { "opening size", {} }, { "smallest", { 1, 1 } }, { "large", { 1500, 900 } },
-            { "wide and low", { 1500, 1 } }, { "narrow and tall", { 1, 900 } } };
+            bool roomy;
+        } sizes[] = { { "opening size", {}, true }, { "smallest", { 1, 1 }, false },
+            { "large", { 1500, 900 }, true }, { "wide and low", { 1500, 1 }, false },
+            { "narrow and tall", { 1, 900 }, false } };
         for (const auto &beam : beams)
             for (const auto &size : sizes)
                 QTest::addRow("%s, %s", beam.name, size.name)
-                    << beam.flag0 << beam.flagN << beam.spans << size.size;
+                    << beam.flag0 << beam.flagN << beam.spans << size.size
+                    << (beam.few && size.roomy);
     }
     void diagramShowsTheWholeResult()
     {
@@ -222,6 +234,7 @@ private slots:
         QFETCH(bool, flagN);
         QFETCH(std::vector<SpanDef>, spans);
         QFETCH(QSize, size);
+        QFETCH(bool, roomForAll);
         Compute(flag0, flagN, spans);
         frmDrawM window;
         window.show(); // a hidden window moves its controls only when shown
@@ -232,6 +245,118 @@ private slots:
         const std::string fault = DiagramFault(s, window);
         QVERIFY2(fault.empty(), fault.c_str());
         QVERIFY(!s.Of(Op::Print).empty());
+        if (roomForAll) {
+            // Every node, and every span with a load of its own to show.
+            std::size_t expected = spans.size() + 1;
+            for (const SpanDef &span : spans)
+                if (span.loadType != kNoLoad && !(span.loadType == kPointLoad && span.a == 1))
+                    ++expected;
+            QCOMPARE(s.Of(Op::Print).size(), expected);
+        }
+    }
+
+    // In a low window a node's value that would cover the title moves to its
+    // right rather than vanish.
+    void aNodeValueSlidesBesideTheTitle()
+    {
+        Compute(false, false, { Uniform(10, 8), Uniform(10, 8) }); // 100 kNm at node 2
+        const double w = 6600, h = 5400;
+        const RecordingSurface s = Draw(w, h);
+        const double node2 = 1000 + (w - 2000) / 2, top = std::nearbyint(h / 2 - 200) - 2000 - 180;
+        const std::string label = "100.00000kNm";
+        // Centred on node 2 it would cover the title (360 to 3615 twips).
+        QVERIFY(node2 - 50.0 * double(label.size()) < 3615 && top < 495);
+        bool printed = false;
+        for (const Op &op : s.Of(Op::Print))
+            if (op.text == label) {
+                printed = true;
+                QCOMPARE(op.x1, 3615.f);
+                QCOMPARE(op.y1, float(top));
+            }
+        QVERIFY(printed);
+    }
+
+    // A span's value whose own place is taken goes just under the span's
+    // lowest point, not across its curve.
+    void aMovedSpanValueGoesUnderTheLowestPoint()
+    {
+        Compute(true, false,
+            { Unloaded(2), Uniform(9, 30, 0.5), Unloaded(7), Unloaded(7), Unloaded(4) });
+        const RecordingSurface s = Draw();
+        const SpanMoments span = SpanMomentsOf(Beam, 2);
+        const double sy = 2000 / TextbookLargestMoment(), sx = (kXR - 1000) / 29;
+        const std::string label = MomentText(*span.LabelValue());
+        const double lowest = std::min(*span.LabelValue(), span.Smallest());
+        QVERIFY((*span.LabelValue() - lowest) * sy > 100); // well below the label's point
+        bool printed = false;
+        for (const Op &op : s.Of(Op::Print)) {
+            if (op.text != label)
+                continue;
+            printed = true;
+            QVERIFY(std::fabs(op.y1 - (kY0 - *span.LabelValue() * sy + 300)) > 100); // moved
+            QCOMPARE(op.y1, float(kY0 - lowest * sy + 30));
+            // Nothing of the span's own curve or hatching under the text.
+            for (const Op &line : s.Of(Op::Line))
+                if (std::min(line.x1, line.x2) >= 1000 + 2 * sx - 0.5
+                    && std::max(line.x1, line.x2) <= 1000 + 11 * sx + 0.5)
+                    QVERIFY(!Crosses(LabelRect(op), line.x1, line.y1, line.x2, line.y2));
+        }
+        QVERIFY(printed);
+    }
+
+    // A value at the window's right edge is pulled inside with its whole
+    // width, not left out.
+    void aValueAtTheRightEdgeIsPulledInside()
+    {
+        Compute(true, true, { Uniform(kLBounds.max, kLoadBounds.max) }); // 8.3e12 kNm at the ends
+        const RecordingSurface s = Draw();
+        const std::string label = MomentText(Beam.M(2));
+        QVERIFY(kXR + 50.0 * double(label.size()) > kW); // centred, it would stick out
+        const auto labels = s.Of(Op::Print);
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const Op &op) {
+            return op.text == label && op.x1 == float(kW - 100.0 * double(label.size()));
+        }));
+    }
+
+    // A short curve is sampled finer, but never finer than a pixel: no more
+    // segments than its pixels and two; a sagging one keeps its hatching line
+    // at its lowest point.
+    void aShortCurveIsSampledDownToAPixel_data()
+    {
+        QTest::addColumn<std::vector<SpanDef>>("spans"); // the first span's curve is short
+        std::vector<SpanDef> thousand = EqualSpans(1000, Unloaded(6));
+        thousand[0] = Uniform(6, 10);
+        QTest::newRow("a short span beside a long one")
+            << std::vector { Uniform(0.05, 10), Unloaded(6) };
+        QTest::newRow("the first of 1000 spans") << thousand;
+    }
+    void aShortCurveIsSampledDownToAPixel()
+    {
+        QFETCH(std::vector<SpanDef>, spans);
+        Compute(false, false, spans);
+        const RecordingSurface s = Draw();
+        double lTotal = 0;
+        for (const SpanDef &span : spans)
+            lTotal += span.l;
+        const double sx = (kXR - 1000) / lTotal, loaded = spans[0].l * spans[0].a * sx;
+        const double sy = 2000 / TextbookLargestMoment();
+        const SpanMoments first = SpanMomentsOf(Beam, 1);
+        const auto peak = first.PeakZ();
+        QVERIFY(peak); // it sags inside
+        int segments = 0;
+        bool peakHatched = false;
+        for (const Op &line : s.Of(Op::Line)) {
+            if (std::max(line.x1, line.x2) > 1000 + loaded + 0.5)
+                continue;
+            if (line.x1 != line.x2)
+                ++segments; // a piece of the curve
+            else if (std::fabs(line.x1 - (1000 + *peak * sx)) < 0.5 && line.y2 == float(kY0)
+                && std::fabs(line.y1 - (kY0 - first.Before(*peak) * sy)) < 0.5)
+                peakHatched = true;
+        }
+        QVERIFY2(segments <= loaded / kTwipsPerPixel + 2, qPrintable(QString::number(segments)));
+        QVERIFY(segments >= 1);
+        QVERIFY(peakHatched);
     }
 
     // Where labels crowd, the largest values are the ones drawn.

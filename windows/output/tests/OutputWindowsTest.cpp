@@ -481,6 +481,9 @@ private slots:
         const int axis = int(std::nearbyint(shown.height() * 15.0 / 2 - 200));
         QVERIFY((axis + 2000) / 15 < diagram->btnReturn->geometry().top());
         QVERIFY((axis - 2000) / 15 >= diagram->Label1->geometry().bottom());
+        // The values list, when shown, keeps a gap of 120 twips before them.
+        QCOMPARE(diagram->ListValues->geometry().right() + 1 + 120 / 15,
+            diagram->btnReturn->geometry().left());
         QTest::mouseClick(diagram->btnReturn, Qt::LeftButton);
         Settle();
         QVERIFY(OnlyVisible<frmCompute>());
@@ -535,6 +538,20 @@ private slots:
             QCOMPARE(picture.size(), QSize(700, 450));
             QCOMPARE(picture, diagram->Picture());
         }
+    }
+
+    // The diagram opens with the focus on 显示结果: Ctrl+C copies from there.
+    void copyFromTheDiagramAsItOpens()
+    {
+        frmDrawM *diagram = AfterCompute(false, false, { Uniform(4, 6) });
+        diagram->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(diagram));
+        QCOMPARE(QApplication::focusWidget(), diagram->btnReturn);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(diagram->btnReturn, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+            QStringLiteral("各结点弯矩:(kNm,上部受拉为正)\n结点1\t0\n")));
+        QVERIFY(OnlyVisible<frmDrawM>()); // copied, nothing pressed
     }
 
     void shrinkingTheDiagramNeverHangs_data()
