@@ -5,9 +5,14 @@
 // up to WAIT_MS before "计算" (200 by default): time for a screen reader to
 // read it. Where ZORVIK_READER_DONE names a file, "计算" is pressed as soon as
 // that file exists: the reader has read the whole table (and removes it).
+// With ZORVIK_SPEECH_MARKS set, the keys are pressed from outside, as a
+// user does (a window opened without a key pressed is not activated by the
+// window manager, and a reader does not speak it): each run puts the focus
+// on "计算", prints "ready", and waits until the results window is shown.
 #include "SampleBeam.h"
 #include "windows/common/Platform.h"
 #include "windows/input/frmInput.h"
+#include "windows/output/frmCompute.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,8 +22,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 using namespace zorvik;
@@ -64,6 +71,14 @@ void WaitForReader(int waitMs)
         std::printf("the reader read the span table in %lld ms\n", waited.elapsed());
 }
 
+bool ResultsShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmCompute *>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
 double OneRun(int spans, int waitMs)
 {
     Beam.SpanCount = static_cast<std::int16_t>(spans);
@@ -79,6 +94,30 @@ double OneRun(int spans, int waitMs)
         std::fprintf(stderr, "span table not exposed\n");
     table->activateWindow();
     WaitForReader(waitMs);
+
+    if (qEnvironmentVariableIsSet("ZORVIK_SPEECH_MARKS")) {
+        table->Command1->setFocus();
+        std::printf("ready\n");
+        std::fflush(stdout);
+        // An event loop, not QTest::qWait(), whose naps would slow every
+        // call of the reader.
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (ResultsShown())
+                loop.quit();
+        });
+        poll.start(20);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+        poll.stop();
+        QTimer::singleShot(waitMs, &loop, &QEventLoop::quit); // the reader speaks the results
+        loop.exec();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        QTest::qWait(200);
+        return 0;
+    }
 
     QEventLoop loop;
     PaintWatch watch(&loop);

@@ -294,4 +294,13 @@ std::string PatternText(double x, std::string_view pattern)
     return text;
 }
 
+std::string ExactText(double x, std::string_view pattern)
+{
+    const std::string shown = PatternText(x, pattern);
+    if (ReadNumber(shown) == x)
+        return shown;
+    const std::string general = GeneralText(x);
+    return general.front() == ' ' ? general.substr(1) : general;
+}
+
 } // namespace zorvik

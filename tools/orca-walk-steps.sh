@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The keystrokes of tools/orca-walk.sh, run by tools/with-orca.sh: a two-span
-# beam from the start window to the results list, with a refused value on the
-# way. After each stop it prints what Orca said, and keeps it in $OUT.
+# beam from the start window to the results list, with refused values on the
+# way, a rigidity the table's two decimals hide, a span opened again and
+# every window's title asked for (Insert+KP_Enter). After each stop it prints
+# what Orca said, and keeps it in $OUT.
 set -euo pipefail
 
 log=$ORCA_LOG
@@ -26,7 +28,7 @@ stop() {
   {
     echo "== $1"
     grep -a "SPEECH OUTPUT:" "$log" | tail -n +$((heard + 1)) |
-      sed -E "s/^.*SPEECH OUTPUT: '//; s/'[[:space:]]*\\{.*$//" | grep -v '^ *$' | sed 's/^/   /' || true
+      sed -E "s/^.*SPEECH OUTPUT: '//; s/'(\\[\\{.*)?[[:space:]]*(\\{.*)?$//" | grep -v '^ *$' | sed 's/^/   /' || true
   } | tee -a "$OUT"
   heard=$(count)
 }
@@ -36,6 +38,8 @@ typed() { xdotool type --delay 150 "$1"; sleep 0.5; }
 
 xdotool search --sync --name "Zorvik v2002.08.31" >/dev/null
 stop "start window opens"
+key Insert+KP_Enter
+stop "its title"
 key Tab Tab
 stop "span count"
 key ctrl+a
@@ -56,6 +60,8 @@ stop "round to 下一步>"
 key space
 xdotool search --sync --name "输入参数" >/dev/null
 stop "span table opens"
+key Insert+KP_Enter
+stop "its title"
 key space
 stop "span dialog opens on span 1"
 key space
@@ -73,7 +79,7 @@ stop "EI 0 is refused"
 key Return
 stop "after the message"
 key ctrl+a
-typed 2
+typed 0.0004
 key Tab
 stop "L box"
 key ctrl+a
@@ -94,6 +100,21 @@ key shift+Tab shift+Tab shift+Tab
 stop "确定"
 key space
 stop "span 2 stored"
+key Tab
+key ctrl+a
+typed 9
+key shift+Tab space
+stop "span 9, which does not exist"
+key Return
+stop "back on the selector"
+key ctrl+a
+typed 2
+key shift+Tab space
+stop "span 2 opens on its point load"
+key Tab Tab Tab
+stop "取消"
+key space
+stop "cancelled"
 key Tab Tab Tab Tab Tab
 stop "into the span column"
 key Down
@@ -116,6 +137,8 @@ key Tab Tab
 stop "计算"
 key space
 stop "moment diagram opens"
+key Insert+KP_Enter
+stop "its title"
 key Tab Tab
 stop "diagram's list"
 key Down Down
@@ -124,6 +147,8 @@ key shift+Tab shift+Tab
 stop "显示结果"
 key space
 stop "results list opens"
+key Insert+KP_Enter
+stop "its title"
 key Tab Tab Tab
 stop "into the results list"
 key Down

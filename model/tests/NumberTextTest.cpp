@@ -96,6 +96,29 @@ TEST(ReadWholeNumber, ReadsBackTheProgramsOwnTexts)
     }
 }
 
+// What a screen reader hears of a table cell: the cell, or the value itself
+// where the cell's two decimals hide digits.
+TEST(ExactText, ShowsThePatternOnlyWhereItIsExact)
+{
+    const struct {
+        double x;
+        const char *text;
+    } cases[] = {
+        { 6, "6.00" },
+        { 0.25, "0.25" },
+        { 1000000, "1000000.00" },
+        { 0.0004, ".0004" },
+        { 12.345, "12.345" },
+        { 0.125, ".125" },
+        { -2.5, "-2.50" },
+        { 1.0 / 3, ".333333333333333" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(ExactText(c.x, "##0.00"), c.text);
+    }
+}
+
 TEST(RoundToInt16, RoundsHalvesToEvenAndSaturates)
 {
     const struct {

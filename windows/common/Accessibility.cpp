@@ -15,8 +15,9 @@ namespace zorvik {
 namespace {
 
 // On Linux Qt names a combo box by its text and leaves the label to a
-// relation, which not every reader follows: here the name comes from the
-// labels around the box and the text is the value. The children are Qt's own:
+// relation, which not every reader follows: here the name is the label
+// before the box, the label after it (a unit) the description, and the text
+// the value, heard once. The children are Qt's own:
 // the popup list and the text box, so that a reader follows the list.
 class ComboBoxAccessible : public QAccessibleWidget {
 public:
@@ -29,6 +30,8 @@ public:
     {
         if (t == QAccessible::Name && !Box()->LabelledName().isEmpty())
             return Box()->LabelledName();
+        if (t == QAccessible::Description && Box()->accessibleDescription().isEmpty())
+            return Box()->LabelledUnit();
         if (t == QAccessible::Value)
             return Box()->currentText();
         return QAccessibleWidget::text(t);
@@ -119,8 +122,17 @@ protected:
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("zorvik::ComboBox") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("zorvik::ComboBox"))
         return new ComboBoxAccessible(static_cast<ComboBox *>(object));
+    // A top-level window that is no dialog is a frame to a reader, named by
+    // its caption (the results window's too, which shows none): a plain
+    // widget would be a filler, whose title a reader cannot tell.
+    auto *widget = static_cast<QWidget *>(object);
+    if (widget->isWindow() && className.startsWith(QLatin1String("zorvik::frm"))
+        && !widget->inherits("QDialog"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

@@ -16,8 +16,8 @@ void InstallAccessibility();
 
 // The box is read with the label's text, also after the label changes.
 void NameAfterLabel(QWidget *box, QLabel *label);
-// The combo box is read with the label before it, or with the labels around
-// its text when one follows it ("第 2 跨").
+// The combo box is named by the label before it; one after it is read as
+// its unit ("第", the value, "跨").
 void NameAfterLabels(ComboBox *box, QLabel *before, QLabel *after = nullptr);
 
 // A screen reader hears a list's current item when the focus comes to the

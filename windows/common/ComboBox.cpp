@@ -25,10 +25,12 @@ void ComboBox::SetLabels(QLabel *before, QLabel *after)
 
 QString ComboBox::LabelledName() const
 {
-    const QString before = before_ ? before_->text() : QString();
-    if (!after_)
-        return before;
-    return before + QLatin1Char(' ') + currentText().trimmed() + QLatin1Char(' ') + after_->text();
+    return before_ ? before_->text() : QString();
+}
+
+QString ComboBox::LabelledUnit() const
+{
+    return after_ ? after_->text() : QString();
 }
 
 } // namespace zorvik

@@ -21,9 +21,11 @@ public:
     // The labels that stand before and (if any) after the box; a screen
     // reader names the box by them.
     void SetLabels(QLabel *before, QLabel *after = nullptr);
-    // "请问最左端是固结吗：", or with a label after the box, the labels around
-    // its text: "第 2 跨".
+    // The label before the box ("请问最左端是固结吗：", "第"): its name, without
+    // the value, which a reader speaks anyway.
     QString LabelledName() const;
+    // The label after it ("跨"), if any: what the value counts.
+    QString LabelledUnit() const;
 
 private:
     QPointer<QLabel> before_;

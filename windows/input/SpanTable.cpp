@@ -102,17 +102,21 @@ QString SpanTableRows::Heard(int row) const
     if (row < 0 || row >= Count() || Beam.EI.Count() < span || Beam.EI(span) == 0)
         return name + QStringLiteral("，未定义");
     // The cells as shown (a defined span's row has been rewritten), each with
-    // its name and unit.
+    // its name and unit; a value the two decimals round is heard as stored,
+    // in the span dialog's form, so that listening back confirms it.
+    const auto value
+        = [](double stored) { return QString::fromStdString(ExactText(stored, "##0.00")); };
     const std::int16_t type = Beam.LoadType(span);
     QString text = name
-        + QStringLiteral("，EI %1 EI0，L %2 m，荷载类型 ").arg(Cell(row, kEI), Cell(row, kL))
+        + QStringLiteral("，EI %1 EI0，L %2 m，荷载类型 ")
+              .arg(value(Beam.EI(span)), value(Beam.L(span)))
         + Cell(row, kLoadType).trimmed();
     if (type == kUniformLoad || type == kPointLoad)
         text += QStringLiteral("，%1 %2 %3，a/L %4")
                     .arg(type == kUniformLoad ? QStringLiteral("q") : QStringLiteral("P"),
-                        Cell(row, kQ),
+                        value(Beam.Q(span)),
                         type == kUniformLoad ? QStringLiteral("kN/m") : QStringLiteral("kN"),
-                        Cell(row, kPosA));
+                        value(Beam.PosA(span)));
     return text;
 }
 

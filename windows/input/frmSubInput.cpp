@@ -178,7 +178,9 @@ frmSubInput::frmSubInput(QWidget *parent)
         optNoneClick();
         break;
     }
-    optQ->setFocus();
+    // As in any group of options, the focus enters on the chosen one, heard
+    // as selected; without a stored load, on the first in the focus order.
+    (Beam.LoadType(i) == kPointLoad ? optP : optQ)->setFocus();
 }
 
 void frmSubInput::FitLabels()

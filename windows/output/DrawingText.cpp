@@ -133,8 +133,8 @@ QStringList PreviewValueLines()
     for (int k = 1; k <= Beam.SpanCount && k <= Beam.L.Count(); ++k)
         lines << QStringLiteral("第%1跨：EI %2 EI0，L %3 m")
                      .arg(k)
-                     .arg(Text(PatternText(Beam.EI(k), "##0.00")),
-                         Text(PatternText(Beam.L(k), "##0.00")));
+                     .arg(Text(ExactText(Beam.EI(k), "##0.00")),
+                         Text(ExactText(Beam.L(k), "##0.00")));
     return lines;
 }
 

@@ -143,4 +143,34 @@ QString ResultsAsText()
     return text;
 }
 
+QString ResultsDescription()
+{
+    // Up to this many spans (the start window's list) every value is said.
+    constexpr int kSpansDescribedWhole = 7;
+    QString text = QStringLiteral("计算结果，共%1跨：各结点弯矩、支座反力、剪力、"
+                                  "跨内最大下部受拉弯矩和最大挠度。")
+                       .arg(Beam.SpanCount);
+    if (Beam.SpanCount > kSpansDescribedWhole)
+        return text + QStringLiteral("全部在文字计算结果列表中，按 Tab 三次可到。");
+    // Each section's heading, then its rows as the list shows them.
+    QString section = kNodeMomentsHeading;
+    QStringList rows;
+    const auto endSection = [&] {
+        if (!rows.isEmpty())
+            text += section + QStringLiteral("：") + rows.join(QStringLiteral("；"))
+                + QStringLiteral("。");
+        rows.clear();
+    };
+    for (const ResultRow &row : ResultRows()) {
+        if (row.heading) {
+            endSection();
+            section = row.text;
+        } else {
+            rows << row.text;
+        }
+    }
+    endSection();
+    return text;
+}
+
 } // namespace zorvik

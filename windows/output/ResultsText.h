@@ -37,6 +37,11 @@ QList<ResultRow> ResultRows();
 // "结点2<TAB>18", "第1跨<TAB>30<TAB>-30", "第1跨<TAB>-45<TAB>5".
 QString ResultsAsText();
 
+// What the results window lists, said when it opens: every value of a beam
+// of up to 7 spans, each section after its heading; for a longer beam, where
+// the values are.
+QString ResultsDescription();
+
 // A span's largest sagging moment and where it is, as the results list
 // writes them ("-45", "5"); none where the span does not sag.
 struct SaggingText {

@@ -84,6 +84,8 @@ frmCompute::frmCompute(QWidget *parent)
 
     ModuleCompute::RunComputation();
     FillList();
+    // A reader hears what the window lists when it opens.
+    setAccessibleDescription(ResultsDescription());
 }
 
 frmCompute *frmCompute::Current()

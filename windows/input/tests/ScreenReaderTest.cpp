@@ -6,10 +6,14 @@
 #include "windows/input/frmInput.h"
 #include "windows/input/frmStart.h"
 #include "windows/input/frmSubInput.h"
+#include "windows/output/frmCompute.h"
+#include "windows/output/frmDrawM.h"
+#include "windows/output/frmPreview.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace zorvik;
@@ -67,7 +71,8 @@ private slots:
     }
 
     // Name, description (a box's unit) and value of every control; a combo
-    // box is named by the labels around it, not by a relation to one of them.
+    // box is named by the label before it and has the one after it as its
+    // unit, not a relation to either, and its name does not repeat its value.
     void controlsAreReadWhole_data()
     {
         QTest::addColumn<QString>("control"); // window/objectName; the window alone for itself
@@ -78,13 +83,13 @@ private slots:
             const char *control, *name, *description, *value;
         } rows[] = {
             { "frmStart", "Zorvik v2002.08.31", "", "" },
-            { "frmStart/txtN", "请输入连续梁的跨数： 1 跨", "", "1" },
+            { "frmStart/txtN", "请输入连续梁的跨数：", "跨", "1" },
             { "frmStart/cmbFlag0", "请问最左端是固结吗：", "", "是" },
             { "frmStart/cmbFlagN", "请问最右端是固结吗：", "", "是" },
             { "frmStart/txtEI0", "EI0 =", "×10⁶ kN·m²", "1" },
             { "frmStart/btnConfirm", "下一步>", "进行下一步计算", "" },
             { "frmInput", "输入参数", "", "" },
-            { "frmInput/cmbN", "第 1 跨", "", " 1" },
+            { "frmInput/cmbN", "第", "跨", " 1" },
             { "frmInput/ListI", "跨编号", "", "*" },
             { "frmInput/ListEI", "EI(EI0)", "", "*" },
             { "frmInput/ListL", "L(m)", "", "*" },
@@ -146,11 +151,149 @@ private slots:
         QCOMPARE(Reader(dialog.txtQ)->text(QAccessible::Description), QStringLiteral("kN"));
     }
 
-    void aSpanSelectorNamesTheSpanItShows()
+    // Up or Down in the span selector changes the span: a reader is told
+    // the new value, the selector's name staying what it is.
+    void aSpanSelectorSaysTheSpanItShows()
     {
         frmInput *table = TableOfThree();
-        table->cmbN->setCurrentIndex(2);
-        QCOMPARE(Reader(table->cmbN)->text(QAccessible::Name), QStringLiteral("第 3 跨"));
+        table->cmbN->setFocus();
+        Settle();
+        AccessibleEvents::All().clear();
+        QTest::keyClick(table->cmbN, Qt::Key_Down);
+        Settle();
+        QCOMPARE(table->cmbN->currentIndex(), 1);
+        const auto changed = AccessibleEvents::Of(QAccessible::ValueChanged);
+        QVERIFY(std::any_of(changed.begin(), changed.end(),
+            [&](const AccessibleEvents::Seen &e) { return e.object == table->cmbN; }));
+        QCOMPARE(Reader(table->cmbN)->text(QAccessible::Value), QStringLiteral(" 2"));
+        QCOMPARE(Reader(table->cmbN)->text(QAccessible::Name), QStringLiteral("第"));
+        QCOMPARE(table->cmbN->lineEdit()->text(), QStringLiteral(" 2")); // as Orca speaks it
+    }
+
+    // Where the table's two decimals round a value, its row is heard with the
+    // value as stored, in the span dialog's form.
+    void hiddenDigitsAreHeardAsStored()
+    {
+        frmInput *table = TableOfThree();
+        StoreSpan(1, Uniform(12.345, 0.001, 0.125, 0.0004));
+        table->RewriteRow(1);
+        QCOMPARE(table->ListEI->model()->index(0, 0).data().toString(), QStringLiteral("0.00"));
+        QCOMPARE(Reader(table->ListEI)->child(0)->text(QAccessible::Name),
+            QStringLiteral(
+                "第1跨，EI .0004 EI0，L 12.345 m，荷载类型 均布荷载，q .001 kN/m，a/L .125"));
+    }
+
+    // The span dialog's focus enters the load options on the stored one,
+    // heard as selected; without a stored load, on the first option.
+    void theSpanDialogOpensOnTheStoredLoad_data()
+    {
+        QTest::addColumn<SpanDef>("stored");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("never defined") << SpanDef { 0, 0, kNoLoad, 0, 0 } << "optQ" << false;
+        QTest::newRow("no load") << Unloaded(4) << "optQ" << false;
+        QTest::newRow("uniform load") << Uniform(4, 10) << "optQ" << true;
+        QTest::newRow("point load") << Point(4, 20, 0.25) << "optP" << true;
+    }
+    void theSpanDialogOpensOnTheStoredLoad()
+    {
+        QFETCH(SpanDef, stored);
+        QFETCH(QString, focused);
+        QFETCH(bool, checked);
+        SetBeam(false, false, { stored });
+        Beam.CurrentI = 1;
+        auto *dialog = Shown(new frmSubInput());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QAccessibleInterface *option = Reader(QApplication::focusWidget());
+        QVERIFY(option->state().focused);
+        QCOMPARE(bool(option->state().checked), checked);
+    }
+
+    // A typed span number that names no span: the message, then the focus
+    // back on the selector, heard there.
+    void aRefusedSpanNumberGivesTheSelectorTheFocus()
+    {
+        frmInput *table = TableOfThree();
+        table->cmbN->setFocus();
+        table->cmbN->lineEdit()->selectAll();
+        QTest::keyClicks(table->cmbN->lineEdit(), "9");
+        ModalDriver driver;
+        AccessibleEvents::All().clear();
+        QTest::mouseClick(table->Command2, Qt::LeftButton);
+        Settle();
+        QCOMPARE(driver.messages.size(), std::size_t(1));
+        QCOMPARE(table->focusWidget(), table->cmbN);
+        table->activateWindow(); // as the window manager does when the message closes
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        QCOMPARE(QApplication::focusWidget(), table->cmbN);
+        const auto focus = AccessibleEvents::Of(QAccessible::Focus);
+        QVERIFY(!focus.empty());
+        QCOMPARE(focus.back().object, table->cmbN);
+        QCOMPARE(table->cmbN->lineEdit()->selectedText(), QStringLiteral("9"));
+    }
+
+    // Every window is a frame or a dialog to a reader, named by its caption:
+    // the reader's command that speaks the window's title has one.
+    void everyWindowIsReadWithItsCaption_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start") << "frmStart" << int(QAccessible::Window) << "Zorvik v2002.08.31";
+        QTest::newRow("span table") << "frmInput" << int(QAccessible::Window) << "输入参数";
+        QTest::newRow("span dialog") << "frmSubInput" << int(QAccessible::Dialog) << "输入参数";
+        QTest::newRow("preview") << "frmPreview" << int(QAccessible::Dialog) << "预览";
+        QTest::newRow("diagram") << "frmDrawM" << int(QAccessible::Window) << "弯矩图";
+        QTest::newRow("results, without a title bar")
+            << "frmCompute" << int(QAccessible::Window) << "计算结果";
+    }
+    void everyWindowIsReadWithItsCaption()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        SetBeam(false, false, { Uniform(4, 10) });
+        Beam.CurrentI = 1;
+        QWidget *w = nullptr;
+        if (window == QStringLiteral("frmStart"))
+            w = new frmStart();
+        else if (window == QStringLiteral("frmInput"))
+            w = new frmInput();
+        else if (window == QStringLiteral("frmSubInput"))
+            w = new frmSubInput();
+        else if (window == QStringLiteral("frmPreview"))
+            w = new frmPreview();
+        else if (window == QStringLiteral("frmDrawM"))
+            w = new frmDrawM();
+        else
+            w = new frmCompute();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        Shown(w);
+        QCOMPARE(int(Reader(w)->role()), role);
+        QCOMPARE(Reader(w)->text(QAccessible::Name), name);
+        QVERIFY(Reader(w)->state().active);
+    }
+
+    // The results window says what it lists when it opens: every value of a
+    // short beam, section by section; for a long one, where they are.
+    void theResultsWindowSaysWhatItLists()
+    {
+        SetBeam(false, false, { Uniform(4, 6) });
+        frmCompute results;
+        QCOMPARE(Reader(&results)->text(QAccessible::Description),
+            QStringLiteral(
+                "计算结果，共1跨：各结点弯矩、支座反力、剪力、跨内最大下部受拉弯矩和最大挠度。"
+                "各结点弯矩:(kNm,上部受拉为正)：结点 1: 0；结点 2: 0。"
+                "支座反力 (kN，向上为正)：结点 1: 12；结点 2: 12。"
+                "剪力 (kN，顺时针为正)：第1跨: 12, -12。"
+                "跨内最大下部受拉弯矩 (kNm，上部受拉为正)：第1跨:-12，x = 2 m。"
+                "最大挠度 (mm，向下为正)：第1跨: .02，x = 2 m。"));
+        SetBeam(false, false, std::vector(8, Uniform(4, 6)));
+        frmCompute longer;
+        const QString said = Reader(&longer)->text(QAccessible::Description);
+        QVERIFY(said.endsWith(QStringLiteral("全部在文字计算结果列表中，按 Tab 三次可到。")));
+        QVERIFY(!said.contains(QStringLiteral("结点 1")));
     }
 
     // A row of the table is read whole, with its column names and units,
