@@ -2,14 +2,23 @@
 # Tests the Windows build of scripts/windows.sh under Wine, on Xvfb:
 #   bash scripts/windows-test.sh
 # 1. the core's tests, cross-built, run under Wine;
-# 2. zorvik.exe, from the zip, opens its start window at the size the Linux
-#    build opens it, with its Chinese texts drawn;
-# 3. one beam is driven by keyboard through the windows to the results list;
-#    the node moments, copied with Ctrl+C from the diagram, must be those the
-#    Linux build gives for the same keys. (Under Wine the results list, a
-#    window without a frame, gets no keyboard focus from the window manager,
-#    so it cannot take the Ctrl+C itself.)
-# Wine has no 宋体 or 楷体: its prefix maps them to Debian's AR PL fonts.
+# 2. every label of the windows shows its whole text, in the fonts of a
+#    Chinese Windows and in those of a Windows without 楷体;
+# 3. LICENSES names every DLL of the folder that is not Windows' own;
+# 4. zorvik.exe opens its start window at the size the Linux build opens it,
+#    with its Chinese texts drawn;
+# 5. one beam is driven by keyboard alone through every window (start
+#    window with a refused EI0, span table, span dialog, preview, diagram,
+#    results list) in Wine's virtual desktop, where Wine decides which window
+#    is active, as Windows does, and again with every window an X window;
+#    the results copied with Ctrl+C from the results list must be those the
+#    Linux build gives for the same keys;
+# 6. the installer installs silently into a fresh prefix: the folder's
+#    files in Program Files, the Start-menu entry, the Uninstall key, a
+#    program that starts; its uninstaller removes all of it, silently, and
+#    nothing else.
+# The prefixes have Debian's AR PL fonts as Windows fonts, named as a Chinese
+# Windows names 宋体 and 楷体.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,21 +26,34 @@ root=$PWD
 bash scripts/bootstrap.sh wine wine64 unzip xclip
 out=$root/build-windows
 zip=$(ls "$out"/zorvik-*-windows-x64.zip)
-[ -f "$zip" ] || { echo "no Windows zip: run scripts/windows.sh first" >&2; exit 1; }
+setup=$(ls "$out"/zorvik-*-windows-x64-setup.exe)
+[ -f "$zip" ] && [ -f "$setup" ] || { echo "run scripts/windows.sh first" >&2; exit 1; }
 # The Linux program the Windows one is compared with.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target zorvik
 
-export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-if [ ! -f "$WINEPREFIX/.zorvik-ready" ]; then
-  rm -rf "$WINEPREFIX"
-  xvfb-run -a wineboot -i >/dev/null 2>&1 || true
-  key='HKCU\Software\Wine\Fonts\Replacements'
-  for f in 宋体 SimSun; do wine reg add "$key" /v "$f" /t REG_SZ /d "AR PL UMing CN" /f >/dev/null; done
-  for f in 楷体_GB2312 楷体 KaiTi; do wine reg add "$key" /v "$f" /t REG_SZ /d "AR PL UKai CN" /f >/dev/null; done
-  wineserver -w
-  touch "$WINEPREFIX/.zorvik-ready"
+song=(宋体 SimSun NSimSun) kai=(楷体_GB2312 楷体 KaiTi)
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+# A new prefix at $1 with the fonts (copied in, so that Wine loads them as
+# its own on every start).
+new_prefix() {
+  rm -rf "$1"
+  WINEPREFIX=$1 xvfb-run -a wineboot -i >/dev/null 2>&1 || true
+  cp /usr/share/fonts/truetype/arphic/u{ming,kai}.ttc "$1/drive_c/windows/Fonts/"
+  for f in "${song[@]}"; do
+    WINEPREFIX=$1 wine reg add "$replacements" /v "$f" /t REG_SZ /d "AR PL UMing CN" /f >/dev/null
+  done
+  for f in "${kai[@]}"; do
+    WINEPREFIX=$1 wine reg add "$replacements" /v "$f" /t REG_SZ /d "AR PL UKai CN" /f >/dev/null
+  done
+  WINEPREFIX=$1 wineserver -w
+}
+export WINEPREFIX=$out/wine
+if [ ! -f "$WINEPREFIX/.zorvik-ready-2" ]; then
+  new_prefix "$WINEPREFIX"
+  touch "$WINEPREFIX/.zorvik-ready-2"
 fi
 
 echo "== the core's tests under Wine"
@@ -40,8 +62,31 @@ WINEPATH="$runtime;/usr/x86_64-w64-mingw32/lib" \
   ctest --test-dir "$out/zorvik" --output-on-failure --timeout 300
 
 work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 unzip -q "$zip" -d "$work"
-exe=$(ls "$work"/*/zorvik.exe)
+folder=$(ls -d "$work"/zorvik-*)
+exe=$folder/zorvik.exe
+fail=0
+
+echo "== every label shows whole"
+cp "$out/zorvik/zorvik_labelfit.exe" "$folder/"
+xvfb-run -a wine "$folder/zorvik_labelfit.exe" 2>/dev/null | tr -d '\r' >"$work/labels-chinese.txt" ||
+  { echo "FAIL: with 宋体 and 楷体 a label is cut" >&2; fail=1; }
+for f in "${kai[@]}"; do wine reg delete "$replacements" /v "$f" /f >/dev/null; done
+wineserver -w
+xvfb-run -a wine "$folder/zorvik_labelfit.exe" 2>/dev/null | tr -d '\r' >"$work/labels-no-kai.txt" ||
+  { echo "FAIL: without 楷体 a label is cut" >&2; fail=1; }
+for f in "${kai[@]}"; do
+  wine reg add "$replacements" /v "$f" /t REG_SZ /d "AR PL UKai CN" /f >/dev/null
+done
+wineserver -w
+rm "$folder/zorvik_labelfit.exe"
+grep -h "CUT\|Label2" "$work"/labels-*.txt || true
+
+echo "== the licences name every DLL"
+for dll in $(cd "$folder" && find . -name '*.dll' | sed 's|^\./||'); do
+  grep -q "$dll" "$folder/LICENSES/README.txt" || { echo "FAIL: LICENSES does not name $dll" >&2; fail=1; }
+done
 
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   set -euo pipefail
@@ -57,54 +102,97 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   # Dark pixels in the window: its texts and lines.
   ink() { import -window "$1" "$2" && convert "$2" -threshold 50% -negate -format "%[fx:mean*w*h]" info:; }
 
-  # A 6 m span with 10 kN/m, both ends as the start window offers them:
-  # 下一步>, 定义, 均布荷载, q, L, 确定, 计算, Ctrl+C, 显示结果.
-  road() {
-    local start
-    start=$(window "Zorvik v2002.08.31")
+  # The start window as the window manager shows it.
+  start() {
+    local window
+    window=$(window "Zorvik v2002.08.31")
     sleep 2
-    echo "$(size "$start")" >"$work/$1.size"
-    ink "$start" "$shots/$1-start.png" >"$work/$1.ink"
-    key space
-    window "输入参数" >/dev/null
-    sleep 1
-    key space
-    sleep 1
-    key space Tab Tab Tab ctrl+a
-    typed 10
-    key Tab Tab ctrl+a
-    typed 6
-    key Tab Tab Tab space
-    sleep 1
-    key Tab Tab Tab Tab space
-    window "弯矩图" >/dev/null
-    sleep 1
+    size "$window" >"$work/$1.size"
+    ink "$window" "$shots/$1-start.png" >"$work/$1.ink"
+  }
+  QT_QPA_PLATFORM=xcb ./build/zorvik >"$work/linux.log" 2>&1 &
+  start linux
+  kill $! 2>/dev/null || true
+  (wine "$exe" >"$work/wine.log" 2>&1 || true) &
+  start windows
+  wineserver -k 2>/dev/null || true
+  sleep 1
+
+  # A 6 m span with 10 kN/m, both ends fixed, by keyboard alone: EI0 0,
+  # refused, then 1; 下一步>, 定义, 均布荷载, q, L, 确定; 预览, 返回; 计算;
+  # 显示结果; Tab to the list, Ctrl+C; 退 出. Every button is pressed with
+  # Return. The windows are waited for by time: inside Wine'"'"'s desktop they
+  # are no X windows. $2 says where to copy: in the results list, or, where
+  # X gives a window without a frame no keyboard, in the diagram.
+  copy() {
+    : >"$work/$1.results"
     # Wine hands its clipboard to X a moment after the copy.
     for _ in 1 2 3 4 5; do
       key ctrl+c
       sleep 1
-      xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d "\r" >"$work/$1.moments" || true
-      [ ! -s "$work/$1.moments" ] || break
+      xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d "\r" >"$work/$1.results" || true
+      [ ! -s "$work/$1.results" ] || break
     done
-    key space
-    window "计算结果" >/dev/null
+  }
+  road() {
+    sleep 4
+    key Tab Tab Tab Tab Tab ctrl+a
+    typed 0
+    key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
     sleep 1
+    key Return
+    sleep 1
+    typed 1
+    key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
+    sleep 2
+    key Return
+    sleep 2
+    key space Tab Tab Tab ctrl+a
+    typed 10
+    key Tab Tab ctrl+a
+    typed 6
+    key Tab Tab Tab Return
+    sleep 1
+    key Tab Tab Return
+    sleep 2
+    key Return
+    sleep 1
+    key Tab Tab Return
+    sleep 3
+    [ "$2" = results ] || copy "$1"
+    key Return
+    sleep 2
+    if [ "$2" = results ]; then
+      key Tab Tab Tab
+      copy "$1"
+    fi
     import -window root "$shots/$1-results.png"
+    key shift+Tab shift+Tab Return
   }
 
   QT_QPA_PLATFORM=xcb ./build/zorvik >"$work/linux.log" 2>&1 &
   linux=$!
-  road linux
+  window "Zorvik v2002.08.31" >/dev/null
+  road linux results
   kill $linux 2>/dev/null || true
   wait $linux 2>/dev/null || true
+
+  # Wine'"'"'s virtual desktop, which the window manager only activates.
+  (wine explorer /desktop=zv,1000x800 "$exe" >"$work/desktop.log" 2>&1 || true) &
+  desktop=$(window "zv - Wine desktop")
+  xdotool windowactivate --sync "$desktop"
+  road desktop results
+  wineserver -k 2>/dev/null || true
   sleep 1
 
+  # Each window an X window, activated by the window manager: here the
+  # release of the Return that closes a message box gets lost.
   (wine "$exe" >"$work/wine.log" 2>&1 || true) &
-  road windows
+  window "Zorvik v2002.08.31" >/dev/null
+  road windows diagram
   wineserver -k 2>/dev/null || true
 ' _ "$work" "$exe" "$out"
 
-fail=0
 echo "== start window: Linux $(cat "$work/linux.size"), Wine $(cat "$work/windows.size")"
 [ "$(cat "$work/linux.size")" = "$(cat "$work/windows.size")" ] || { echo "FAIL: sizes differ" >&2; fail=1; }
 # Texts drawn in a CJK font leave about the ink the Linux build's do (Wine's
@@ -113,12 +201,64 @@ linux_ink=$(cat "$work/linux.ink") windows_ink=$(cat "$work/windows.ink")
 echo "== ink of the start window: Linux $linux_ink, Wine $windows_ink"
 awk -v l="$linux_ink" -v w="$windows_ink" 'BEGIN { exit !(w > 0.5 * l && w < 2 * l) }' ||
   { echo "FAIL: the start window's texts are not drawn as on Linux" >&2; fail=1; }
-echo "== node moments"
-cat "$work/windows.moments"
-if [ ! -s "$work/windows.moments" ] || ! diff "$work/linux.moments" "$work/windows.moments"; then
-  echo "FAIL: the Windows build lists other moments than the Linux build" >&2
-  fail=1
-fi
-rm -rf "$work"
+echo "== the results, by keyboard alone"
+cat "$work/linux.results"
+for run in desktop windows; do
+  if [ ! -s "$work/linux.results" ] || ! diff "$work/linux.results" "$work/$run.results"; then
+    echo "FAIL: the keyboard road under Wine ($run) gives other results than on Linux" >&2
+    fail=1
+  fi
+done
+
+echo "== the installer, in a fresh prefix"
+prefix=$work/setup-prefix
+new_prefix "$prefix"
+export WINEPREFIX=$prefix
+installed="$prefix/drive_c/Program Files/Zorvik"
+shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zorvik.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik'
+# What the prefix holds, outside the places Wine itself keeps changing.
+state() {
+  (cd "$prefix/drive_c" && find . -path ./windows -prune -o -path ./users -prune -o -print | sort)
+  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | tr -d '\r'
+}
+state >"$work/before.txt"
+xvfb-run -a wine "$setup" /S >/dev/null 2>&1 || { echo "FAIL: the installer failed" >&2; fail=1; }
+wineserver -w
+(cd "$folder" && find . -type f | sort) >"$work/zip-files.txt"
+echo ./uninstall.exe >>"$work/zip-files.txt"
+sort -o "$work/zip-files.txt" "$work/zip-files.txt"
+(cd "$installed" 2>/dev/null && find . -type f | sort) >"$work/installed-files.txt" || true
+diff "$work/zip-files.txt" "$work/installed-files.txt" ||
+  { echo "FAIL: the installed files are not the folder's" >&2; fail=1; }
+[ -f "$shortcut" ] || { echo "FAIL: no Start-menu entry" >&2; fail=1; }
+wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' >"$work/uninstall-key.txt" || true
+# A program started while Wine still runs for a command without a display
+# would show no window.
+wineserver -w
+cat "$work/uninstall-key.txt"
+for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString \
+  QuietUninstallString EstimatedSize; do
+  grep -q "^ *$value " "$work/uninstall-key.txt" ||
+    { echo "FAIL: the Uninstall key has no $value" >&2; fail=1; }
+done
+xvfb-run -a bash -c '
+  openbox >/dev/null 2>&1 &
+  (wine "C:\\Program Files\\Zorvik\\zorvik.exe" >"$1" 2>&1 || true) &
+  timeout 60 xdotool search --sync --onlyvisible --name "^Zorvik v2002.08.31\$" >/dev/null
+  status=$?
+  wineserver -k 2>/dev/null || true
+  exit $status' _ "$work/installed.log" ||
+  { echo "FAIL: the installed program shows no start window" >&2; cat "$work/installed.log"; fail=1; }
+xvfb-run -a wine "$installed/uninstall.exe" /S >/dev/null 2>&1 || true
+wineserver -w
+[ ! -e "$installed" ] || { echo "FAIL: the uninstaller left $(ls "$installed")" >&2; fail=1; }
+[ ! -e "$shortcut" ] || { echo "FAIL: the uninstaller left the Start-menu entry" >&2; fail=1; }
+! wine reg query "$uninstall_key" >/dev/null 2>&1 ||
+  { echo "FAIL: the uninstaller left the Uninstall key" >&2; fail=1; }
+state >"$work/after.txt"
+diff "$work/before.txt" "$work/after.txt" ||
+  { echo "FAIL: the prefix is not as it was before installing" >&2; fail=1; }
+
 [ $fail -eq 0 ] && echo "ok: Zorvik for Windows under Wine"
 exit $fail

@@ -14,6 +14,11 @@
 #include <QTimer>
 #include <QTranslator>
 
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+#include <windows.h>
+#endif
+
 namespace zorvik {
 
 namespace {
@@ -33,6 +38,39 @@ protected:
     }
 };
 
+#ifdef Q_OS_WIN
+// Whether the last Return that went down was already down: Windows says so
+// in the key message itself. Qt's own repeat flag on Windows means only that
+// it saw no release since the last press, and the release of a Return that
+// closes a message box can be lost (seen under Wine): the next press would
+// then pass for a repeat.
+bool lastReturnWasDown = false;
+
+class KeyDownWatch : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "windows_generic_MSG") {
+            const auto *msg = static_cast<const MSG *>(message);
+            if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
+                lastReturnWasDown = (msg->lParam & 0x40000000) != 0; // the previous key state
+        }
+        return false;
+    }
+};
+#endif
+
+// A key held down repeats; a press that only follows a release Qt did not
+// see is a press.
+bool IsRepeat(const QKeyEvent *key)
+{
+#ifdef Q_OS_WIN
+    return key->isAutoRepeat() && lastReturnWasDown;
+#else
+    return key->isAutoRepeat();
+#endif
+}
+
 // Return and Enter press the focused push button, as Space does: the
 // platform the program's users come from works so.
 class ReturnPressesButton : public QObject {
@@ -50,7 +88,7 @@ protected:
             || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         // Held down, the key repeats: one press, one click.
-        if (!key->isAutoRepeat() && button->isEnabled())
+        if (!IsRepeat(key) && button->isEnabled())
             button->click();
         return true;
     }
@@ -86,7 +124,8 @@ QFont SongFont(double pointSize, bool bold)
 {
     QFont font(kSongFamily);
 #ifdef Q_OS_WIN
-    font.setFamilies({ kSongFamily, QStringLiteral("SimSun") }); // its English name
+    // Its English names; every Windows 10 has SimSun, whatever its language.
+    font.setFamilies({ kSongFamily, QStringLiteral("SimSun"), QStringLiteral("NSimSun") });
 #endif
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -98,8 +137,11 @@ QFont KaiFont(double pointSize, bool italic)
 {
     QFont font(kKaiFamily);
 #ifdef Q_OS_WIN
-    // Windows since Vista names the GB2312 KaiTi 楷体.
-    font.setFamilies({ kKaiFamily, QStringLiteral("楷体"), QStringLiteral("KaiTi") });
+    // Windows since Vista names the GB2312 KaiTi 楷体. Without the Chinese
+    // supplemental fonts there is none: SimSun, which every Windows 10 has,
+    // keeps the square glyphs the labels' places were made for.
+    font.setFamilies({ kKaiFamily, QStringLiteral("楷体"), QStringLiteral("KaiTi"), kSongFamily,
+        QStringLiteral("SimSun") });
 #endif
     font.setPointSizeF(pointSize);
     font.setItalic(italic);
@@ -119,6 +161,9 @@ void SetUpApplication(QApplication &app)
     app.setQuitOnLastWindowClosed(false);
     app.installEventFilter(new CloseWatcher(&app));
     app.installEventFilter(new ReturnPressesButton(&app));
+#ifdef Q_OS_WIN
+    app.installNativeEventFilter(new KeyDownWatch);
+#endif
     InstallAccessibility();
     // Qt's own Chinese texts for the standard buttons: OK reads 确定.
     auto *translator = new QTranslator(&app);

@@ -2,7 +2,9 @@
 
 #include "Platform.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 
@@ -18,6 +20,32 @@ QRect ToPixels(const Place &place)
     return { TwipsToPixels(place.x), TwipsToPixels(place.y), TwipsToPixels(place.w),
         TwipsToPixels(place.h) };
 }
+
+namespace {
+
+// Takes the keyboard when the window is shown. Windows shows a tool window
+// or one without a frame without activating it, and would leave the keyboard
+// with the window under it.
+class ActivateWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // On the next turn: the platform shows the window after this event.
+        if (event->type() == QEvent::Show) {
+            auto *window = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, window, [window] {
+                if (window->isVisible())
+                    window->activateWindow();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void SetUpWindow(
     QWidget *window, const QString &caption, const Place &place, Border border, bool withIcon)
@@ -39,6 +67,8 @@ void SetUpWindow(
         break;
     }
     window->setWindowFlags(flags);
+    if (border == Border::None || border == Border::FixedTool || border == Border::SizableTool)
+        window->installEventFilter(new ActivateWhenShown(window));
     window->setWindowTitle(caption);
     // Labels draw their text from the top of their place, not centred in it.
     for (QLabel *label : window->findChildren<QLabel *>())
@@ -55,6 +85,13 @@ void SetUpWindow(
 void PlaceControl(QWidget *control, const Place &place)
 {
     control->setGeometry(ToPixels(place));
+}
+
+void WidenToText(QLabel *label)
+{
+    const int reach = label->fontMetrics().tightBoundingRect(label->text()).right() + 1;
+    if (reach > label->width())
+        label->resize(reach, label->height());
 }
 
 } // namespace zorvik

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace zorvik {
@@ -36,5 +37,10 @@ void SetUpWindow(
 
 // Places a control relative to its parent.
 void PlaceControl(QWidget *control, const Place &place);
+
+// A label whose text reaches beyond its place grows to the right to hold it:
+// Windows draws bold text a pixel wider a character where a font has no bold
+// face of its own. For labels with room to their right.
+void WidenToText(QLabel *label);
 
 } // namespace zorvik

@@ -107,6 +107,8 @@ frmStart::frmStart(QWidget *parent)
         std::initializer_list<QWidget *> { cmbFlag0, cmbFlagN, btnConfirm, Command2, Label1 })
         w->setFont(SongFont(9, true));
     SetColour(Label1, QPalette::WindowText, QColor(0, 0, 255));
+    // The unit after EI0 has room to its right for its bold text.
+    WidenToText(Label6);
 
     NameAfterLabels(txtN, Label3, Label4);
     NameAfterLabels(cmbFlag0, Label9);
