@@ -72,11 +72,6 @@ double SpanMoments::After(double z) const
     return mLoadEnd + (mRight - mLoadEnd) * (z - a * l) / (l * (1 - a));
 }
 
-double SpanMoments::MomentAt(double z) const
-{
-    return loadType != kNoLoad && z > a * l ? After(z) : Before(z);
-}
-
 namespace {
 
 // The points where a span's line can turn, from left to right: its ends, the

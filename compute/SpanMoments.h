@@ -35,7 +35,6 @@ struct SpanMoments {
     // after it.
     double Before(double z) const;
     double After(double z) const;
-    double MomentAt(double z) const;
 
     // A value of the span and where it is, m from the left support.
     struct Extreme {

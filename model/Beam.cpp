@@ -19,6 +19,12 @@ void AllocateBeam()
     Beam.K.Allocate(n + 1);
 }
 
+bool BeamAllocated()
+{
+    const int n = Beam.SpanCount;
+    return n >= 1 && Beam.L.Count() == n && Beam.M.Count() == n + 1;
+}
+
 void ResetBeam()
 {
     Beam = BeamModel {};

@@ -113,6 +113,11 @@ extern BeamModel Beam;
 // fewer now); new spans are undefined; every result is zero until computed.
 void AllocateBeam();
 
+// Whether Beam's arrays hold Beam.SpanCount spans: false before AllocateBeam
+// and once the span count changes, until it runs again. Only AllocateBeam
+// sizes them, all at once, so two of them tell.
+bool BeamAllocated();
+
 // Puts Beam back into its program-start state (no arrays).
 void ResetBeam();
 

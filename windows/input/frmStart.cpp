@@ -153,14 +153,19 @@ frmStart::frmStart(QWidget *parent)
     SetUpWindow(this, QStringLiteral("Zorvik v2002.08.31"), kWindow, Border::FixedSingle, true);
 }
 
-QString frmStart::SpanCountText()
+void frmStart::ShowSpanCount()
 {
-    return Beam.SpanCount >= 1 ? QString::number(Beam.SpanCount) : QStringLiteral("1");
+    const QString count
+        = Beam.SpanCount >= 1 ? QString::number(Beam.SpanCount) : QStringLiteral("1");
+    // A count beyond the list's entries shows as text alone.
+    txtN->setCurrentIndex(txtN->findText(count));
+    txtN->setEditText(count);
 }
 
-QString frmStart::EI0Text()
+void frmStart::ShowEI0()
 {
-    return Beam.SpanCount >= 1 ? QString::fromStdString(PlainText(Beam.EI0)) : QStringLiteral("1");
+    txtEI0->setText(
+        Beam.SpanCount >= 1 ? QString::fromStdString(PlainText(Beam.EI0)) : QStringLiteral("1"));
 }
 
 void frmStart::ShowBeam()
@@ -170,11 +175,10 @@ void frmStart::ShowBeam()
     // anew.
     if (Beam.SpanCount < 1)
         return;
-    txtN->setCurrentIndex(txtN->findText(SpanCountText()));
-    txtN->setEditText(SpanCountText());
+    ShowSpanCount();
     cmbFlag0->setCurrentIndex(Beam.Flag0 ? kYes : kNo);
     cmbFlagN->setCurrentIndex(Beam.FlagN ? kYes : kNo);
-    txtEI0->setText(EI0Text());
+    ShowEI0();
 }
 
 void frmStart::btnConfirmClick()
@@ -230,10 +234,9 @@ bool frmStart::CheckNumber(QWidget *box)
     ShowMessage(
         this, NotANumberMessage(text, box == txtN ? QStringLiteral("3") : QStringLiteral("1.5")));
     if (box == txtN) {
-        txtN->setCurrentIndex(txtN->findText(SpanCountText()));
-        txtN->setEditText(SpanCountText());
+        ShowSpanCount();
     } else {
-        txtEI0->setText(EI0Text());
+        ShowEI0();
     }
     return false;
 }

@@ -35,9 +35,10 @@ public:
     QLabel *Label1;
 
 private:
-    // The span count and EI0 the window shows: the beam's, once there is one.
-    static QString SpanCountText();
-    static QString EI0Text();
+    // The span count and EI0 the boxes show again: the beam's, once there is
+    // one, else the defaults.
+    void ShowSpanCount();
+    void ShowEI0();
     void ShowBeam();
     void btnConfirmClick();
     void Command2Click();

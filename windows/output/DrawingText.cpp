@@ -26,12 +26,6 @@ struct DrawnValue {
     double m;
 };
 
-bool Computed()
-{
-    const int n = Beam.SpanCount;
-    return n >= 1 && Beam.M.Count() == n + 1 && Beam.MSag.Count() == n;
-}
-
 // The value a span's label shows, if it has one.
 std::optional<DrawnValue> SpanValue(int k)
 {
@@ -50,7 +44,7 @@ std::optional<DrawnValue> SpanValue(int k)
 std::vector<DrawnValue> DrawnValues()
 {
     std::vector<DrawnValue> values;
-    for (int k = 1; Computed() && k <= Beam.SpanCount + 1; ++k) {
+    for (int k = 1; BeamAllocated() && k <= Beam.SpanCount + 1; ++k) {
         values.push_back({ QStringLiteral("结点%1").arg(k), Beam.M(k) });
         if (k <= Beam.SpanCount)
             if (const auto v = SpanValue(k))
@@ -86,7 +80,7 @@ QStringList DiagramValueLines()
 {
     // Each node's value, then its span's label value and largest sagging.
     QStringList lines;
-    for (int k = 1; Computed() && k <= Beam.SpanCount + 1; ++k) {
+    for (int k = 1; BeamAllocated() && k <= Beam.SpanCount + 1; ++k) {
         lines << Line({ QStringLiteral("结点%1").arg(k), Beam.M(k) });
         if (k > Beam.SpanCount)
             break;
@@ -109,7 +103,7 @@ QString DiagramDescription()
         text += QStringLiteral("上部受拉最大 %1，在%2。").arg(Text(MomentText(top->m)), top->where);
     // The largest sagging of the whole line, not only where labels stand.
     int bottom = 0;
-    for (int k = 1; Computed() && k <= Beam.SpanCount; ++k)
+    for (int k = 1; BeamAllocated() && k <= Beam.SpanCount; ++k)
         if (Beam.MSag(k) < 0 && (bottom == 0 || Beam.MSag(k) < Beam.MSag(bottom)))
             bottom = k;
     if (bottom != 0)

@@ -20,13 +20,12 @@ void LabelLayout::AddObstacle(const TwipsRect &rect)
     obstacles_.push_back(rect);
 }
 
-std::size_t LabelLayout::Add(std::string text, double priority, std::vector<Place> places)
+void LabelLayout::Add(std::string text, double priority, std::vector<Place> places)
 {
     // A priority that is no number goes last.
     if (std::isnan(priority))
         priority = -std::numeric_limits<double>::infinity();
     labels_.push_back({ std::move(text), priority, std::move(places) });
-    return labels_.size() - 1;
 }
 
 TwipsRect LabelLayout::Bounds(const std::string &text, Place at) const

@@ -19,9 +19,20 @@ public:
     struct Place {
         double x, y; // the text's top-left corner, twips
     };
-    // The index of no label.
-    static constexpr std::size_t kNone = std::size_t(-1);
+    // The area labels must stay inside, and the height of a line of text.
+    LabelLayout(TwipsRect area, double textHeight);
 
+    void AddObstacle(const TwipsRect &rect);
+    void Add(std::string text, double priority, std::vector<Place> places);
+    void Solve();
+
+    // Where a label's text lies, drawn at a place.
+    TwipsRect Bounds(const std::string &text, Place at) const;
+    // Writes every label placed, each on a clear ground of its own: drawn
+    // after the lines, no line runs through a label's text.
+    void Print(DrawSurface &s) const;
+
+private:
     struct Label {
         std::string text;
         double priority;
@@ -30,23 +41,6 @@ public:
         Place at {};
     };
 
-    // The area labels must stay inside, and the height of a line of text.
-    LabelLayout(TwipsRect area, double textHeight);
-
-    void AddObstacle(const TwipsRect &rect);
-    // Returns the label's index.
-    std::size_t Add(std::string text, double priority, std::vector<Place> places);
-    void Solve();
-
-    const Label &operator[](std::size_t i) const { return labels_[i]; }
-    std::size_t Count() const { return labels_.size(); }
-    // Where a label's text lies, drawn at a place.
-    TwipsRect Bounds(const std::string &text, Place at) const;
-    // Writes every label placed, each on a clear ground of its own: drawn
-    // after the lines, no line runs through a label's text.
-    void Print(DrawSurface &s) const;
-
-private:
     bool Fits(const TwipsRect &rect) const;
     // The left edges to try for a label at a place, the place's own first.
     std::vector<double> Lefts(const std::string &text, Place at) const;

@@ -14,15 +14,6 @@ QString General(double x)
     return QString::fromStdString(GeneralText(x));
 }
 
-// Only the arrays the last computation filled.
-int SpanCount()
-{
-    const int n = Beam.SpanCount;
-    return n >= 1 && Beam.M.Count() == n + 1 && Beam.R.Count() == n + 1 && Beam.WMax.Count() == n
-        ? n
-        : 0;
-}
-
 int NodeCount()
 {
     return std::min(Beam.SpanCount + 1, Beam.M.Count());
@@ -57,9 +48,9 @@ struct Section {
 
 QList<Section> Sections()
 {
-    const int n = SpanCount();
-    if (n == 0)
+    if (!BeamAllocated())
         return {};
+    const int n = Beam.SpanCount;
     Section reactions { kReactionsHeading, QStringLiteral("支座反力"), Layout::Value, {}, {} };
     for (int k = 1; k <= n + 1; ++k)
         reactions.rows << SectionRow { QStringLiteral("结点") + General(k),

@@ -172,9 +172,9 @@ void frmDrawM::CopyToClipboard()
 void frmDrawM::DrawM(DrawSurface &s)
 {
     lStep = 100;
-    const int n = Beam.SpanCount;
-    if (n < 1 || Beam.M.Count() != n + 1 || Beam.L.Count() != n)
+    if (!BeamAllocated())
         return;
+    const int n = Beam.SpanCount;
 
     // Plain copies: lambdas below use them (clang 14 cannot capture bindings).
     const DiagramFrame frame = FrameOf(s);
@@ -224,10 +224,10 @@ void frmDrawM::DrawM(DrawSurface &s)
             places.push_back({ left, y });
         if (labels.Bounds(text, places.front()).Intersects(bar))
             places.push_back({ left, static_cast<float>(y0 + 30) });
-        return labels.Add(std::move(text), std::fabs(m), std::move(places));
+        labels.Add(std::move(text), std::fabs(m), std::move(places));
     };
     const auto addNodeLabel
-        = [&](double m, float x) { return addLabel(m, x, { m > 0 ? Y(m) - 180 : Y(m) + 30 }); };
+        = [&](double m, float x) { addLabel(m, x, { m > 0 ? Y(m) - 180 : Y(m) + 30 }); };
     std::vector<SpanMoments> spans(std::size_t(n) + 1);
     for (int k = 1; k <= n; ++k)
         spans[k] = SpanMomentsOf(Beam, k);

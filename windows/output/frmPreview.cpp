@@ -66,9 +66,9 @@ void frmPreview::paintEvent(QPaintEvent *)
 
 void frmPreview::ReDrawAll(DrawSurface &s)
 {
-    const int n = Beam.SpanCount;
-    if (n < 1 || Beam.L.Count() != n)
+    if (!BeamAllocated())
         return;
+    const int n = Beam.SpanCount;
     // Plain copies: lambdas below use them (clang 14 cannot capture bindings).
     const DiagramFrame frame = FrameOf(s);
     const double xR = frame.xR, y0 = frame.y0, lTotal = frame.lTotal;
@@ -90,7 +90,7 @@ void frmPreview::ReDrawAll(DrawSurface &s)
     labels.AddObstacle(BarPixels(frame));
     const auto addLabel = [&](std::string text, double xm, double y, double priority) {
         const float left = CentredX(xm, text);
-        return labels.Add(std::move(text), priority, { { left, f(y) } });
+        labels.Add(std::move(text), priority, { { left, f(y) } });
     };
     double xs = 0;
     for (int k = 1; k <= n; ++k) {
