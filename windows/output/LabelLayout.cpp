@@ -67,12 +67,15 @@ void LabelLayout::Print(DrawSurface &s) const
         if (!label.placed)
             continue;
         // The ground covers the text's pixels and one more to its right,
-        // within the room the label was given.
+        // within the room the label was given. Its far corner is in whole
+        // twips: a fraction, rounded to a float apart from the text's place,
+        // could fall short of the text's edge.
         const TwipsRect room = Bounds(label.text, label.at);
         const double right
             = std::min(room.right, label.at.x + s.TextWidth(label.text) + kTwipsPerPixel);
         s.ClearBox(static_cast<float>(room.left), static_cast<float>(room.top),
-            static_cast<float>(right - 1), static_cast<float>(room.bottom - 1));
+            static_cast<float>(std::ceil(right) - 1),
+            static_cast<float>(std::ceil(room.bottom) - 1));
         s.CurrentX = static_cast<float>(label.at.x);
         s.CurrentY = static_cast<float>(label.at.y);
         s.Print(label.text);

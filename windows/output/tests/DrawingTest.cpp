@@ -5,6 +5,7 @@
 #include "model/Bounds.h"
 #include "model/NumberText.h"
 #include "windows/output/DrawingText.h"
+#include "windows/output/LabelLayout.h"
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
 
@@ -316,6 +317,29 @@ private slots:
         QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const Op &op) {
             return op.text == label && op.x1 == float(kW - 100.0 * double(label.size()));
         }));
+    }
+
+    // A label's ground covers its text wherever the label lies: the ground's
+    // corners, rounded to the surface's floats on their own, leave no sliver
+    // of the text bare.
+    void aLabelsGroundCoversItsTextWhereverItLies_data()
+    {
+        QTest::addColumn<double>("at"); // both x and y, twips
+        QTest::newRow("whole twips") << 1000.0;
+        QTest::newRow("a fraction rounded down") << 100.3;
+        QTest::newRow("a fraction near 2^15") << 32652.5643;
+    }
+    void aLabelsGroundCoversItsTextWhereverItLies()
+    {
+        QFETCH(double, at);
+        RecordingSurface s(100000, 100000);
+        LabelLayout labels({ 0, 0, s.ScaleWidth(), s.ScaleHeight() }, s.TextHeight());
+        labels.Add("0.00000kNm", 1, { { at, at } });
+        labels.Solve();
+        labels.Print(s);
+        QCOMPARE(s.Of(Op::Print).size(), std::size_t(1));
+        const std::string fault = GroundFault(s);
+        QVERIFY2(fault.empty(), fault.c_str());
     }
 
     // A short curve is sampled finer, but never finer than a pixel: no more
