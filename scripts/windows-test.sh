@@ -88,14 +88,26 @@ for dll in $(cd "$folder" && find . -name '*.dll' | sed 's|^\./||'); do
   grep -q "$dll" "$folder/LICENSES/README.txt" || { echo "FAIL: LICENSES does not name $dll" >&2; fail=1; }
 done
 
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+# Prints the id of the visible window of that title, once there is one (at
+# most a minute). xdotool's search dies when a window vanishes while it walks
+# the windows, which Wine's come and go often enough to make it: the search
+# is simply tried again. The Xvfb blocks below take it in their script.
+window() {
+  local id
+  for _ in $(seq 120); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    [ -z "$id" ] || { echo "$id"; return 0; }
+    sleep 0.5
+  done
+  return 1
+}
+
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c "$(declare -f window)"'
   set -euo pipefail
   work=$1 exe=$2 shots=$3
   openbox >/dev/null 2>&1 &
   sleep 1
 
-  # Waits for the window (at most a minute).
-  window() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
   key() { for k in "$@"; do xdotool key "$k"; sleep 0.4; done; }
   typed() { xdotool type --delay 100 "$1"; sleep 0.3; }
   size() { xwininfo -id "$1" | sed -n "s/^ *\(Width\|Height\): *//p" | paste -sd x; }
@@ -242,10 +254,10 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString \
   grep -q "^ *$value " "$work/uninstall-key.txt" ||
     { echo "FAIL: the Uninstall key has no $value" >&2; fail=1; }
 done
-xvfb-run -a bash -c '
+xvfb-run -a bash -c "$(declare -f window)"'
   openbox >/dev/null 2>&1 &
   (wine "C:\\Program Files\\Zorvik\\zorvik.exe" >"$1" 2>&1 || true) &
-  timeout 60 xdotool search --sync --onlyvisible --name "^Zorvik v2002.08.31\$" >/dev/null
+  window "Zorvik v2002.08.31" >/dev/null
   status=$?
   wineserver -k 2>/dev/null || true
   exit $status' _ "$work/installed.log" ||
