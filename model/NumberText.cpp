@@ -104,32 +104,29 @@ std::string NumberForm(double x, bool leadingBlank, bool zeroBeforePoint)
     return sign + body;
 }
 
-} // namespace
-
-double ReadNumber(std::string_view text)
-{
-    std::string s;
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            s += c;
-
-    std::size_t i = 0;
+// A number's parts as typed: [sign] digits [. digits] [E|D [sign] digits].
+// `end` is where they stop; an exponent mark without digits after it is not
+// part of them ("12e" is 12 and stops at the e).
+struct TypedNumber {
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
     std::string intDigits, fracDigits;
+    long long exponent = 0;
+    std::size_t end = 0;
+};
+
+TypedNumber Scan(std::string_view s)
+{
+    TypedNumber n;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        n.negative = s[i++] == '-';
     while (i < s.size() && IsDigit(s[i]))
-        intDigits += s[i++];
+        n.intDigits += s[i++];
     if (i < s.size() && s[i] == '.') {
         ++i;
         while (i < s.size() && IsDigit(s[i]))
-            fracDigits += s[i++];
+            n.fracDigits += s[i++];
     }
-    if (intDigits.empty() && fracDigits.empty())
-        return 0;
-
-    // The exponent counts only when digits follow it; "12e" reads as 12.
-    long long exponent = 0;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
         bool expNegative = false;
@@ -137,70 +134,68 @@ double ReadNumber(std::string_view text)
             expNegative = s[j++] == '-';
         if (j < s.size() && IsDigit(s[j])) {
             for (; j < s.size() && IsDigit(s[j]); ++j)
-                exponent = std::min(exponent * 10 + (s[j] - '0'), 1'000'000'000LL);
+                n.exponent = std::min(n.exponent * 10 + (s[j] - '0'), 1'000'000'000LL);
             if (expNegative)
-                exponent = -exponent;
+                n.exponent = -n.exponent;
+            i = j;
         }
     }
+    n.end = i;
+    return n;
+}
 
-    const std::string mantissa
-        = (intDigits.empty() ? "0" : intDigits) + "." + (fracDigits.empty() ? "0" : fracDigits);
-    const std::string normal = mantissa + "e" + std::to_string(exponent);
+double ValueOf(const TypedNumber &n)
+{
+    if (n.intDigits.empty() && n.fracDigits.empty())
+        return 0;
+    const std::string mantissa = (n.intDigits.empty() ? "0" : n.intDigits) + "."
+        + (n.fracDigits.empty() ? "0" : n.fracDigits);
+    const std::string normal = mantissa + "e" + std::to_string(n.exponent);
     double value = 0;
     const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Overflow or underflow: tell them apart by the decimal magnitude.
-        const std::string all = intDigits + fracDigits;
+        const std::string all = n.intDigits + n.fracDigits;
         const auto firstNonZero = all.find_first_not_of('0');
         if (firstNonZero == std::string::npos) {
             value = 0;
         } else {
-            const long long magnitude = static_cast<long long>(intDigits.size())
-                - static_cast<long long>(firstNonZero) + exponent;
+            const long long magnitude = static_cast<long long>(n.intDigits.size())
+                - static_cast<long long>(firstNonZero) + n.exponent;
             value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         }
     }
-    return negative ? -value : value;
+    return n.negative ? -value : value;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text)
+{
+    std::string s;
+    for (char c : text)
+        if (!IsBlank(c))
+            s += c;
+    return ValueOf(Scan(s));
 }
 
 std::optional<double> ReadWholeNumber(std::string_view text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     if (text.empty())
         return 0.0;
-    // The same form ReadNumber reads, and nothing after it.
-    std::size_t i = 0;
-    const auto sign = [&] {
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-    };
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i]))
-            ++i;
-        return i - start;
-    };
-    sign();
-    std::size_t mantissa = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
+    const TypedNumber n = Scan(text);
+    if ((n.intDigits.empty() && n.fracDigits.empty()) || n.end != text.size())
         return std::nullopt;
-    if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
-        ++i;
-        sign();
-        if (digits() == 0)
-            return std::nullopt;
-    }
-    if (i != text.size())
-        return std::nullopt;
-    return ReadNumber(text);
+    return ValueOf(n);
 }
 
 std::int16_t RoundToInt16(double x)

@@ -38,7 +38,7 @@ std::string PatternText(double x, std::string_view pattern);
 
 // As PatternText where that shows x exactly, else x in the general form
 // without its leading blank: for a screen reader, whose user cannot see that
-// a pattern hides digits ("0.0004" rather than "0.00").
+// a pattern hides digits (".0004" rather than "0.00").
 std::string ExactText(double x, std::string_view pattern);
 
 } // namespace zorvik
