@@ -254,23 +254,13 @@ void ComputeMoments(Array1<double> &M, const Array1<double> &LineI, const Array1
         M(n + 1) = -F(n + 1) + 2 * LineI(n) * Theta(n);
 }
 
-namespace {
-
-SpanMoments SpanOf(int k, const Array1<double> &L, const Array1<std::int16_t> &LoadType,
-    const Array1<double> &Q, const Array1<double> &PosA, const Array1<double> &M)
-{
-    return SpanMoments::Of(L(k), LoadType(k), Q(k), PosA(k), M(k), M(k + 1));
-}
-
-} // namespace
-
 void ComputeShears(Array1<double> &R, Array1<double> &VLeft, Array1<double> &VRight,
     const Array1<double> &L, const Array1<std::int16_t> &LoadType, const Array1<double> &Q,
     const Array1<double> &PosA, const Array1<double> &M)
 {
     const int n = L.Count();
     for (int k = 1; k <= n; ++k) {
-        const SpanMoments span = SpanOf(k, L, LoadType, Q, PosA, M);
+        const SpanMoments span = SpanMomentsOf(k, L, LoadType, Q, PosA, M);
         VLeft(k) = span.ShearLeft();
         VRight(k) = span.ShearRight();
     }
@@ -284,7 +274,7 @@ void ComputeSagging(Array1<double> &MSag, Array1<double> &XSag, const Array1<dou
     const Array1<double> &M)
 {
     for (int k = 1; k <= L.Count(); ++k) {
-        const SpanMoments::Extreme lowest = SpanOf(k, L, LoadType, Q, PosA, M).Lowest();
+        const SpanMoments::Extreme lowest = SpanMomentsOf(k, L, LoadType, Q, PosA, M).Lowest();
         MSag(k) = lowest.value;
         XSag(k) = lowest.z;
     }
@@ -297,7 +287,7 @@ void ComputeDeflections(Array1<double> &WMax, Array1<double> &XW, double EI0,
     for (int k = 1; k <= L.Count(); ++k) {
         SpanMoments::Extreme w { 0, 0 };
         if (EI0 > 0)
-            w = SpanOf(k, L, LoadType, Q, PosA, M).Deflection(EI0 * kEI0Unit * EI(k));
+            w = SpanMomentsOf(k, L, LoadType, Q, PosA, M).Deflection(EI0 * kEI0Unit * EI(k));
         WMax(k) = w.value;
         XW(k) = w.z;
     }

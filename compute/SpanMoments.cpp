@@ -23,10 +23,15 @@ SpanMoments SpanMoments::Of(
     return s;
 }
 
+SpanMoments SpanMomentsOf(int k, const Array1<double> &L, const Array1<std::int16_t> &LoadType,
+    const Array1<double> &Q, const Array1<double> &PosA, const Array1<double> &M)
+{
+    return SpanMoments::Of(L(k), LoadType(k), Q(k), PosA(k), M(k), M(k + 1));
+}
+
 SpanMoments SpanMomentsOf(const BeamModel &beam, int k)
 {
-    return SpanMoments::Of(
-        beam.L(k), beam.LoadType(k), beam.Q(k), beam.PosA(k), beam.M(k), beam.M(k + 1));
+    return SpanMomentsOf(k, beam.L, beam.LoadType, beam.Q, beam.PosA, beam.M);
 }
 
 std::optional<double> SpanMoments::LabelValue() const

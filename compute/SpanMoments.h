@@ -60,6 +60,9 @@ struct SpanMoments {
     Extreme Deflection(double ei) const;
 };
 
+// Span k, from the beam's span arrays and the node moments M.
+SpanMoments SpanMomentsOf(int k, const Array1<double> &L, const Array1<std::int16_t> &LoadType,
+    const Array1<double> &Q, const Array1<double> &PosA, const Array1<double> &M);
 // Span k of a beam, with its computed node moments.
 SpanMoments SpanMomentsOf(const BeamModel &beam, int k);
 
