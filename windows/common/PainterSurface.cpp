@@ -50,8 +50,6 @@ PainterSurface::PainterSurface(
     , background_(background)
     , foreground_(foreground)
     , metrics_(font, device)
-    , ascent_(metrics_.ascent())
-    , lineHeight_(metrics_.height())
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -71,7 +69,7 @@ double PainterSurface::ScaleHeight() const
 
 double PainterSurface::TextHeight() const
 {
-    return lineHeight_ * kTwipsPerPixel;
+    return metrics_.height() * kTwipsPerPixel;
 }
 
 double PainterSurface::TextWidth(const std::string &text) const
@@ -145,7 +143,8 @@ void PainterSurface::Print(const std::string &text)
     painter_.save();
     painter_.resetTransform();
     painter_.setPen(QPen(foreground_)); // not cosmetic: Line() sets its own again
-    painter_.drawText(QPointF(CurrentX / kTwipsPerPixel, CurrentY / kTwipsPerPixel + ascent_),
+    painter_.drawText(
+        QPointF(CurrentX / kTwipsPerPixel, CurrentY / kTwipsPerPixel + metrics_.ascent()),
         QString::fromStdString(text));
     painter_.restore();
 }

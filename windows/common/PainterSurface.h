@@ -31,16 +31,13 @@ private:
     // Coordinates beyond this many twips from the origin are clipped or
     // skipped: nothing there can be seen.
     double DrawableLimit() const;
+    void Fill(float x1, float y1, float x2, float y2, const QColor &color);
 
     QPaintDevice *device_;
     QPainter painter_;
     QColor background_;
     QColor foreground_;
-    void Fill(float x1, float y1, float x2, float y2, const QColor &color);
-
-    QFontMetricsF metrics_;
-    double ascent_; // pixels
-    double lineHeight_; // pixels
+    QFontMetricsF metrics_; // pixels
 };
 
 } // namespace zorvik
