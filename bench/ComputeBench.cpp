@@ -18,6 +18,21 @@ void BM_RunComputation(benchmark::State &state)
 }
 BENCHMARK(BM_RunComputation)->Arg(7)->Arg(100)->Arg(kMaxSpans)->Unit(benchmark::kMicrosecond);
 
+// Every span with several loads: a uniform load and point loads.
+void BM_RunComputationSeveralLoads(benchmark::State &state)
+{
+    SetMixedBeam(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        ModuleCompute::RunComputation();
+        benchmark::DoNotOptimize(Beam.M(1));
+    }
+}
+BENCHMARK(BM_RunComputationSeveralLoads)
+    ->Args({ 7, 5 })
+    ->Args({ kMaxSpans, 5 })
+    ->Args({ kMaxSpans, kMaxLoadsPerSpan })
+    ->Unit(benchmark::kMicrosecond);
+
 // The part of it that follows from the node moments: reactions, shears,
 // sagging and deflections.
 void BM_DesignResults(benchmark::State &state)
@@ -26,10 +41,9 @@ void BM_DesignResults(benchmark::State &state)
     ModuleCompute::RunComputation();
     BeamModel &b = Beam;
     for (auto _ : state) {
-        ModuleCompute::ComputeShears(b.R, b.VLeft, b.VRight, b.L, b.LoadType, b.Q, b.PosA, b.M);
-        ModuleCompute::ComputeSagging(b.MSag, b.XSag, b.L, b.LoadType, b.Q, b.PosA, b.M);
-        ModuleCompute::ComputeDeflections(
-            b.WMax, b.XW, b.EI0, b.EI, b.L, b.LoadType, b.Q, b.PosA, b.M);
+        ModuleCompute::ComputeShears(b.R, b.VLeft, b.VRight, b.L, b.Loads, b.M);
+        ModuleCompute::ComputeSagging(b.MSag, b.XSag, b.L, b.Loads, b.M);
+        ModuleCompute::ComputeDeflections(b.WMax, b.XW, b.EI0, b.EI, b.L, b.Loads, b.M);
         benchmark::DoNotOptimize(b.WMax(1));
     }
 }

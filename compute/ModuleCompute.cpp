@@ -94,31 +94,32 @@ void BuildStiffness(Matrix1 &K, Array1<double> &LineI, double EI0, const Array1<
     K(n + 1, n + 1) = 4 * LineI(n);
 }
 
+EndMoments FixedEndMoments(const Load &load, double l)
+{
+    const double q = load.q, a = load.a;
+    switch (load.type) {
+    case kUniformLoad: // uniform q from the left support to a*l
+        return { (6 - 8 * a + 3 * std::pow(a, 2)) * (-q * std::pow(a, 2) * std::pow(l, 2)) / 12,
+            q * std::pow(a, 3) * std::pow(l, 2) * (4 - 3 * a) / 12 };
+    case kPointLoad: // P at a*l from the left support
+        return { -q * l * a * std::pow(1 - a, 2), q * l * std::pow(a, 2) * (1 - a) };
+    default:
+        return { 0, 0 };
+    }
+}
+
 void BuildLoadVector(Array1<double> &F, Array1<double> &MFLeft, Array1<double> &MFRight,
-    const Array1<double> &L, const Array1<std::int16_t> &LoadType, const Array1<double> &Q,
-    const Array1<double> &PosA)
+    const Array1<double> &L, const Array1<SpanLoads> &Loads)
 {
     const int n = L.Count();
     for (int k = 1; k <= n; ++k) {
-        const double q = Q(k);
-        const double a = PosA(k);
-        const double l = L(k);
-        switch (LoadType(k)) {
-        case kNoLoad:
-            MFLeft(k) = 0;
-            MFRight(k) = 0;
-            break;
-        case kUniformLoad: // uniform q from the left support to a*l
-            MFLeft(k)
-                = (6 - 8 * a + 3 * std::pow(a, 2)) * (-q * std::pow(a, 2) * std::pow(l, 2)) / 12;
-            MFRight(k) = q * std::pow(a, 3) * std::pow(l, 2) * (4 - 3 * a) / 12;
-            break;
-        case kPointLoad: // P at a*l from the left support
-            MFLeft(k) = -q * l * a * std::pow(1 - a, 2);
-            MFRight(k) = q * l * std::pow(a, 2) * (1 - a);
-            break;
-        default: // an unknown load type leaves the span's moments as they were
-            break;
+        // The loads of a span add.
+        MFLeft(k) = 0;
+        MFRight(k) = 0;
+        for (const Load &load : Loads(k)) {
+            const EndMoments m = FixedEndMoments(load, L(k));
+            MFLeft(k) += m.left;
+            MFRight(k) += m.right;
         }
     }
     F(1) = -MFLeft(1);
@@ -255,39 +256,41 @@ void ComputeMoments(Array1<double> &M, const Array1<double> &LineI, const Array1
 }
 
 void ComputeShears(Array1<double> &R, Array1<double> &VLeft, Array1<double> &VRight,
-    const Array1<double> &L, const Array1<std::int16_t> &LoadType, const Array1<double> &Q,
-    const Array1<double> &PosA, const Array1<double> &M)
+    const Array1<double> &L, const Array1<SpanLoads> &Loads, const Array1<double> &M)
 {
     const int n = L.Count();
+    for (int k = 1; k <= n + 1; ++k)
+        R(k) = 0;
     for (int k = 1; k <= n; ++k) {
-        const SpanMoments span = SpanMomentsOf(k, L, LoadType, Q, PosA, M);
+        const SpanMoments span = SpanMomentsOf(k, L, Loads, M);
         VLeft(k) = span.ShearLeft();
         VRight(k) = span.ShearRight();
+        // A load on the right support goes straight into it.
+        R(k + 1) = span.OnRightSupport();
     }
     // A support takes the jump of the shear over it.
     for (int k = 1; k <= n + 1; ++k)
-        R(k) = (k <= n ? VLeft(k) : 0) - (k >= 2 ? VRight(k - 1) : 0);
+        R(k) += (k <= n ? VLeft(k) : 0) - (k >= 2 ? VRight(k - 1) : 0);
 }
 
 void ComputeSagging(Array1<double> &MSag, Array1<double> &XSag, const Array1<double> &L,
-    const Array1<std::int16_t> &LoadType, const Array1<double> &Q, const Array1<double> &PosA,
-    const Array1<double> &M)
+    const Array1<SpanLoads> &Loads, const Array1<double> &M)
 {
     for (int k = 1; k <= L.Count(); ++k) {
-        const SpanMoments::Extreme lowest = SpanMomentsOf(k, L, LoadType, Q, PosA, M).Lowest();
+        const SpanMoments::Extreme lowest = SpanMomentsOf(k, L, Loads, M).Lowest();
         MSag(k) = lowest.value;
         XSag(k) = lowest.z;
     }
 }
 
 void ComputeDeflections(Array1<double> &WMax, Array1<double> &XW, double EI0,
-    const Array1<double> &EI, const Array1<double> &L, const Array1<std::int16_t> &LoadType,
-    const Array1<double> &Q, const Array1<double> &PosA, const Array1<double> &M)
+    const Array1<double> &EI, const Array1<double> &L, const Array1<SpanLoads> &Loads,
+    const Array1<double> &M)
 {
     for (int k = 1; k <= L.Count(); ++k) {
         SpanMoments::Extreme w { 0, 0 };
         if (EI0 > 0)
-            w = SpanMomentsOf(k, L, LoadType, Q, PosA, M).Deflection(EI0 * kEI0Unit * EI(k));
+            w = SpanMomentsOf(k, L, Loads, M).Deflection(EI0 * kEI0Unit * EI(k));
         WMax(k) = w.value;
         XW(k) = w.z;
     }
@@ -297,7 +300,7 @@ void RunComputation()
 {
     BeamModel &b = Beam;
     BuildStiffness(b.K, b.LineI, b.EI0, b.EI, b.L);
-    BuildLoadVector(b.F, b.MFLeft, b.MFRight, b.L, b.LoadType, b.Q, b.PosA);
+    BuildLoadVector(b.F, b.MFLeft, b.MFRight, b.L, b.Loads);
     CheckAndSolve(b.Theta, b.K, b.F, b.Flag0, b.FlagN);
     ComputeMoments(b.M, b.LineI, b.Theta, b.F, b.MFLeft, b.Flag0, b.FlagN);
 
@@ -319,9 +322,9 @@ void RunComputation()
     // What follows from the moments takes them all from the softer sides:
     // a soft span's deflection can hang on moments far below the largest,
     // which only its own side gives to their last digits.
-    ComputeShears(b.R, b.VLeft, b.VRight, b.L, b.LoadType, b.Q, b.PosA, softer);
-    ComputeSagging(b.MSag, b.XSag, b.L, b.LoadType, b.Q, b.PosA, softer);
-    ComputeDeflections(b.WMax, b.XW, b.EI0, b.EI, b.L, b.LoadType, b.Q, b.PosA, softer);
+    ComputeShears(b.R, b.VLeft, b.VRight, b.L, b.Loads, softer);
+    ComputeSagging(b.MSag, b.XSag, b.L, b.Loads, softer);
+    ComputeDeflections(b.WMax, b.XW, b.EI0, b.EI, b.L, b.Loads, softer);
 }
 
 } // namespace zorvik::ModuleCompute

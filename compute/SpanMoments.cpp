@@ -1,87 +1,135 @@
 #include "SpanMoments.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
 namespace zorvik {
 
-SpanMoments SpanMoments::Of(
-    double l, std::int16_t loadType, double q, double a, double mLeft, double mRight)
+namespace {
+
+// The moment a load makes on a simple span at x*l, x in [0, 1], top-fibre
+// tension positive taken as sagging: in forms that subtract nothing large.
+// At the load's own end or place they are those of the load's line in the
+// one-load span (Mq, Mp), to the last digit.
+double SimpleSpanMoment(const Load &load, double l, double x)
 {
-    SpanMoments s { loadType, l, a, q, mLeft, mRight, 0 };
-    // A load left at a = 0 (a uniform load chosen in the span dialog and then
-    // cancelled) carries nothing.
-    if ((s.loadType == kUniformLoad || s.loadType == kPointLoad) && !(s.a > 0))
-        s.loadType = kNoLoad;
-    if (s.loadType == kUniformLoad)
-        s.mLoadEnd = s.mLeft + a * (s.mRight - s.mLeft) - q * a * a * (1 - a) * l * l / 2;
-    else if (s.loadType == kPointLoad)
-        s.mLoadEnd = s.mLeft + (s.mRight - s.mLeft) * a - q * l * a * (1 - a);
-    else
-        s.loadType = kNoLoad;
+    const double q = load.q, a = load.a;
+    if (load.type == kUniformLoad)
+        return x >= a ? q * a * a * (1 - x) * l * l / 2
+                      : q * l * l * x * ((a - x) + a * (1 - a)) / 2;
+    return x >= a ? q * l * a * (1 - x) : q * l * x * (1 - a);
+}
+
+} // namespace
+
+double SpanMoments::Stretch::At(double t) const
+{
+    if (!(h > 0))
+        return m0;
+    if (w == 0)
+        return m0 + t * (m1 - m0) / h;
+    return m0 + t * (m1 - m0) / h - w * t * (h - t) / 2;
+}
+
+std::optional<double> SpanMoments::Stretch::PeakT() const
+{
+    if (!(w > 0))
+        return std::nullopt;
+    const double t = h / 2 - (m1 - m0) / (w * h);
+    if (t > 0 && t < h)
+        return t;
+    return std::nullopt;
+}
+
+SpanMoments SpanMoments::Of(double l, const SpanLoads &all, double mLeft, double mRight)
+{
+    SpanMoments s { l, mLeft, mRight, {}, {} };
+    // A load left at a = 0 carries nothing.
+    for (const Load &load : all)
+        if ((load.type == kUniformLoad || load.type == kPointLoad) && load.a > 0)
+            s.loads.push_back(load);
+
+    // The knots as shares of the span: the left support, every load's end or
+    // place, and the right support, kept apart from a load standing on it.
+    std::vector<double> x { 0 };
+    for (const Load &load : s.loads)
+        x.push_back(load.a);
+    std::sort(x.begin() + 1, x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    std::vector<double> m { mLeft };
+    for (std::size_t j = 1; j < x.size(); ++j) {
+        double simple = 0;
+        for (const Load &load : s.loads)
+            simple += SimpleSpanMoment(load, l, x[j]);
+        m.push_back(mLeft + x[j] * (mRight - mLeft) - simple);
+    }
+    x.push_back(1);
+    m.push_back(mRight);
+
+    for (std::size_t j = 0; j + 1 < x.size(); ++j) {
+        double w = 0;
+        for (const Load &load : s.loads)
+            if (load.type == kUniformLoad && load.a >= x[j + 1])
+                w += load.q;
+        s.stretches.push_back({ x[j] * l, x[j + 1] * l, (x[j + 1] - x[j]) * l, m[j], m[j + 1], w });
+    }
     return s;
 }
 
-SpanMoments SpanMomentsOf(int k, const Array1<double> &L, const Array1<std::int16_t> &LoadType,
-    const Array1<double> &Q, const Array1<double> &PosA, const Array1<double> &M)
+double SpanMoments::At(double z) const
 {
-    return SpanMoments::Of(L(k), LoadType(k), Q(k), PosA(k), M(k), M(k + 1));
+    for (const Stretch &s : stretches)
+        if (z <= s.z1)
+            return z == s.z1 ? s.m1 : s.At(z - s.z0);
+    return mRight;
+}
+
+SpanMoments SpanMomentsOf(
+    int k, const Array1<double> &L, const Array1<SpanLoads> &Loads, const Array1<double> &M)
+{
+    return SpanMoments::Of(L(k), Loads(k), M(k), M(k + 1));
 }
 
 SpanMoments SpanMomentsOf(const BeamModel &beam, int k)
 {
-    return SpanMomentsOf(k, beam.L, beam.LoadType, beam.Q, beam.PosA, beam.M);
+    return SpanMomentsOf(k, beam.L, beam.Loads, beam.M);
 }
 
 std::optional<double> SpanMoments::LabelValue() const
 {
-    if (loadType == kUniformLoad)
-        return (mLeft + mLoadEnd) / 2 - q * a * a * l * l / 8;
-    if (loadType == kPointLoad && a < 1)
-        return mLoadEnd;
+    if (loads.size() == 1) {
+        const Load &load = loads.front();
+        const double mLoadEnd = stretches.front().m1;
+        if (load.type == kUniformLoad)
+            return (mLeft + mLoadEnd) / 2 - load.q * load.a * load.a * l * l / 8;
+        if (load.a < 1)
+            return mLoadEnd;
+        return std::nullopt;
+    }
+    if (loads.empty())
+        return std::nullopt;
+    const Extreme lowest = Lowest();
+    if (lowest.z > 0 && lowest.z < l)
+        return lowest.value;
     return std::nullopt;
 }
 
 double SpanMoments::LabelZ() const
 {
-    return loadType == kUniformLoad ? a * l / 2 : a * l;
-}
-
-std::optional<double> SpanMoments::PeakZ() const
-{
-    if (loadType != kUniformLoad || !(q > 0))
-        return std::nullopt;
-    const double loaded = a * l;
-    const double z = loaded / 2 - (mLoadEnd - mLeft) / (q * loaded);
-    if (z > 0 && z < loaded)
-        return z;
-    return std::nullopt;
-}
-
-double SpanMoments::Before(double z) const
-{
-    const double loaded = a * l;
-    switch (loadType) {
-    case kUniformLoad:
-        return mLeft + z * (mLoadEnd - mLeft) / loaded - q * z * (loaded - z) / 2;
-    case kPointLoad:
-        return mLeft + (mLoadEnd - mLeft) * z / (l * a);
-    default:
-        return mLeft + z * (mRight - mLeft) / l;
+    if (loads.size() == 1) {
+        const Load &load = loads.front();
+        return load.type == kUniformLoad ? load.a * l / 2 : load.a * l;
     }
-}
-
-double SpanMoments::After(double z) const
-{
-    return mLoadEnd + (mRight - mLoadEnd) * (z - a * l) / (l * (1 - a));
+    return Lowest().z;
 }
 
 namespace {
 
 // The points where a span's line can turn, from left to right: its ends, the
-// end of the load and the peak of a uniform load's curve. Of equal values
-// the first wins; NaN never does.
+// knots and the peaks of its curves. Of equal values the first wins; NaN
+// never does.
 template <typename Better> SpanMoments::Extreme Turning(const SpanMoments &s, Better better)
 {
     SpanMoments::Extreme found { s.mLeft, 0 };
@@ -89,11 +137,11 @@ template <typename Better> SpanMoments::Extreme Turning(const SpanMoments &s, Be
         if (better(m, found.value) || std::isnan(found.value))
             found = { m, z };
     };
-    if (const auto z = s.PeakZ())
-        consider(s.Before(*z), *z);
-    if (s.loadType != kNoLoad)
-        consider(s.mLoadEnd, s.a * s.l);
-    consider(s.mRight, s.l);
+    for (const SpanMoments::Stretch &stretch : s.stretches) {
+        if (const auto t = stretch.PeakT())
+            consider(stretch.At(*t), stretch.z0 + *t);
+        consider(stretch.m1, stretch.z1);
+    }
     return found;
 }
 
@@ -113,28 +161,38 @@ double SpanMoments::ShearLeft() const
 {
     // The simple span's reaction, then the end moments' share.
     double simple = 0;
-    if (loadType == kUniformLoad)
-        simple = q * a * l * (1 - a / 2);
-    else if (loadType == kPointLoad)
-        simple = q * (1 - a);
+    for (const Load &load : loads)
+        simple += load.type == kUniformLoad ? load.q * load.a * l * (1 - load.a / 2)
+                                            : load.q * (1 - load.a);
     return simple + (mLeft - mRight) / l;
 }
 
 double SpanMoments::ShearRight() const
 {
     double simple = 0;
-    if (loadType == kUniformLoad)
-        simple = -q * a * a * l / 2;
-    else if (loadType == kPointLoad)
-        simple = -q * a;
+    for (const Load &load : loads) {
+        if (load.type == kUniformLoad)
+            simple += -load.q * load.a * load.a * l / 2;
+        else if (load.a < 1)
+            simple += -load.q * load.a;
+    }
     return simple + (mLeft - mRight) / l;
+}
+
+double SpanMoments::OnRightSupport() const
+{
+    double p = 0;
+    for (const Load &load : loads)
+        if (load.type == kPointLoad && !(load.a < 1))
+            p += load.q;
+    return p;
 }
 
 namespace {
 
 // A stretch of the span on which the moment is one polynomial,
 // M = c0 + c1*t + c2*t^2 with t from 0 to len measured from z0.
-struct Stretch {
+struct Polynomial {
     double z0, len, c0, c1, c2;
 
     double Moment(double t) const { return c0 + t * (c1 + t * c2); }
@@ -179,36 +237,26 @@ SpanMoments::Extreme SpanMoments::Deflection(double ei) const
     // EI w'' = M with w downward and M top-fibre tension positive. With G
     // the moment integrated twice from the left support, w = (G(z) - z G(l)/l)
     // / EI is zero at both supports; it turns where G'(z) = G(l)/l.
-    std::array<Stretch, 2> stretches {};
-    int count = 0;
-    const double loaded = a * l, rest = (1 - a) * l;
-    switch (loadType) {
-    case kUniformLoad:
-        stretches[count++]
-            = { 0, loaded, mLeft, (mLoadEnd - mLeft) / loaded - q * loaded / 2, q / 2 };
-        break;
-    case kPointLoad:
-        stretches[count++] = { 0, loaded, mLeft, (mLoadEnd - mLeft) / loaded, 0 };
-        break;
-    default:
-        stretches[count++] = { 0, l, mLeft, (mRight - mLeft) / l, 0 };
-        break;
-    }
-    if (loadType != kNoLoad && rest > 0)
-        stretches[count++] = { loaded, rest, mLoadEnd, (mRight - mLoadEnd) / rest, 0 };
+    std::vector<Polynomial> pieces;
+    for (const Stretch &s : stretches)
+        if (s.h > 0)
+            pieces.push_back({ s.z0, s.h, s.m0, (s.m1 - s.m0) / s.h - s.w * s.h / 2, s.w / 2 });
 
-    // G' and G at each stretch's start.
-    std::array<double, 3> once {}, twice {};
-    for (int i = 0; i < count; ++i) {
-        const Stretch &s = stretches[i];
+    // G' and G at each piece's start.
+    const std::size_t count = pieces.size();
+    if (count == 0)
+        return { 0, 0 };
+    std::vector<double> once(count + 1), twice(count + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Polynomial &s = pieces[i];
         once[i + 1] = once[i] + s.Once(s.len);
         twice[i + 1] = twice[i] + once[i] * s.len + s.Twice(s.len);
     }
-    const double chord = twice[count] / (stretches[count - 1].z0 + stretches[count - 1].len);
+    const double chord = twice[count] / (pieces[count - 1].z0 + pieces[count - 1].len);
 
     Extreme found { 0, 0 };
-    for (int i = 0; i < count; ++i) {
-        const Stretch &s = stretches[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const Polynomial &s = pieces[i];
         const auto slope = [&](double t) { return once[i] + s.Once(t) - chord; };
         const auto consider = [&](double t) {
             const double w = (twice[i] + once[i] * t + s.Twice(t) - (s.z0 + t) * chord) / ei;

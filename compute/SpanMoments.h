@@ -2,39 +2,49 @@
 
 #include "model/Beam.h"
 
-#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zorvik {
 
-// The moment line of one span, from its computed node moments and its load,
+// The moment line of one span, from its computed node moments and its loads,
 // and what follows from it. z is in metres from the span's left support;
 // moments are in kNm, top-fibre tension positive, so sagging is negative.
 struct SpanMoments {
-    std::int16_t loadType; // as it acts: a load stored at a = 0 acts as none
-    double l, a, q; // m, 1, kN/m or kN
+    // Between two knots (the supports, every uniform load's end and every
+    // point load's place) the moment is one parabola, or a straight line
+    // where no uniform load lies: m0 + t (m1 - m0) / h - w t (h - t) / 2,
+    // with t from the stretch's start.
+    struct Stretch {
+        double z0, z1; // where it starts and ends, m
+        double h; // its length, m, as the formula takes it
+        double m0, m1; // the moments at its ends
+        double w; // the uniform loads over it, kN/m
+
+        double At(double t) const;
+        // Where a curved stretch turns (zero shear), if inside it.
+        std::optional<double> PeakT() const;
+    };
+
+    double l; // m
     double mLeft, mRight; // the node moments at both ends
-    double mLoadEnd; // uniform load: Mq at the end of the load; point load: Mp under it
+    SpanLoads loads; // those that act: a load stored at a = 0 carries nothing
+    // Left to right over the whole span; the last one is empty where a load
+    // stands on the right support.
+    std::vector<Stretch> stretches;
 
-    static SpanMoments Of(
-        double l, std::int16_t loadType, double q, double a, double mLeft, double mRight);
+    static SpanMoments Of(double l, const SpanLoads &loads, double mLeft, double mRight);
 
-    // The moment written inside the span: Mh, in the middle of a uniform
-    // load, or Mp under a point load. None for an unloaded span, nor for a
-    // point load on the right support, whose value is that node's.
+    // The moment at z; at a knot, the knot's own value.
+    double At(double z) const;
+
+    // The moment written inside the span. A span of one load: Mh, in the
+    // middle of a uniform load, or Mp under a point load. A span of several:
+    // its lowest moment. None for an unloaded span, nor where the value
+    // stands on a support and is that node's.
     std::optional<double> LabelValue() const;
     // Where its label is centred, m from the left support.
     double LabelZ() const;
-
-    // Where a uniform load's curve turns (zero shear), if inside the loaded
-    // stretch.
-    std::optional<double> PeakZ() const;
-
-    // The moment line at z, by the formulas each stretch is drawn with: up to
-    // and including the end of the load (the whole span when unloaded), and
-    // after it.
-    double Before(double z) const;
-    double After(double z) const;
 
     // A value of the span and where it is, m from the left support.
     struct Extreme {
@@ -50,9 +60,12 @@ struct SpanMoments {
 
     // Shear at the span's ends in kN: the change of the sagging moment along
     // the span, so a downward load on a simple span gives a positive left and
-    // a negative right end.
+    // a negative right end. A point load on the right support is not in the
+    // span: it goes straight into the support.
     double ShearLeft() const;
     double ShearRight() const;
+    // The point loads standing on the right support, kN.
+    double OnRightSupport() const;
 
     // The largest deflection in mm, downward positive, of the span on rigid
     // supports under its own moment line, for a rigidity EI in kN m^2 (> 0).
@@ -61,8 +74,8 @@ struct SpanMoments {
 };
 
 // Span k, from the beam's span arrays and the node moments M.
-SpanMoments SpanMomentsOf(int k, const Array1<double> &L, const Array1<std::int16_t> &LoadType,
-    const Array1<double> &Q, const Array1<double> &PosA, const Array1<double> &M);
+SpanMoments SpanMomentsOf(
+    int k, const Array1<double> &L, const Array1<SpanLoads> &Loads, const Array1<double> &M);
 // Span k of a beam, with its computed node moments.
 SpanMoments SpanMomentsOf(const BeamModel &beam, int k);
 

@@ -60,10 +60,14 @@ inline FuzzedBeam MakeBeam(FuzzedDataProvider &in, int maxSpans = kMaxSpans)
     for (SpanDef &s : beam.spans) {
         s.ei = Within(in, kEIBounds);
         s.l = Within(in, kLBounds);
-        s.loadType = static_cast<std::int16_t>(in.ConsumeIntegralInRange(0, 2));
-        if (s.loadType != kNoLoad) {
-            s.q = Within(in, kLoadBounds);
-            s.a = Within(in, kPosABounds);
+        // Mostly no load or one, as most spans have; up to the most a span
+        // takes.
+        const int loads = in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 1)
+                                           : in.ConsumeIntegralInRange(0, kMaxLoadsPerSpan);
+        for (int i = 0; i < loads; ++i) {
+            const auto type = in.ConsumeBool() ? kUniformLoad : kPointLoad;
+            const double q = Within(in, kLoadBounds);
+            s.loads.push_back({ type, q, Within(in, kPosABounds) });
         }
     }
     testing::SetBeam(beam.flag0, beam.flagN, beam.spans, beam.ei0);

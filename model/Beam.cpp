@@ -8,9 +8,9 @@ void AllocateBeam()
 {
     const int n = Beam.SpanCount;
     assert(n >= 1 && n <= kMaxSpans);
-    for (auto *input : { &Beam.EI, &Beam.L, &Beam.Q, &Beam.PosA })
+    for (auto *input : { &Beam.EI, &Beam.L })
         input->Resize(n);
-    Beam.LoadType.Resize(n);
+    Beam.Loads.Resize(n);
     for (auto *result : { &Beam.LineI, &Beam.MFLeft, &Beam.MFRight, &Beam.VLeft, &Beam.VRight,
              &Beam.MSag, &Beam.XSag, &Beam.WMax, &Beam.XW })
         result->Allocate(n);
@@ -23,6 +23,21 @@ bool BeamAllocated()
 {
     const int n = Beam.SpanCount;
     return n >= 1 && Beam.L.Count() == n && Beam.M.Count() == n + 1;
+}
+
+std::int16_t BeamModel::LoadType(int k) const
+{
+    return Loads(k).empty() ? kNoLoad : Loads(k).front().type;
+}
+
+double BeamModel::Q(int k) const
+{
+    return Loads(k).empty() ? 0 : Loads(k).front().q;
+}
+
+double BeamModel::PosA(int k) const
+{
+    return Loads(k).empty() ? 0 : Loads(k).front().a;
 }
 
 void ResetBeam()

@@ -67,22 +67,38 @@ private:
     std::vector<double> items_;
 };
 
+inline constexpr std::int16_t kNoLoad = 0;
+inline constexpr std::int16_t kUniformLoad = 1;
+inline constexpr std::int16_t kPointLoad = 2;
+
+// One load on a span: a uniform load of q kN/m from the left support to
+// a*L, or a point load of P kN at a*L from the left support; a in (0, 1].
+struct Load {
+    std::int16_t type = kUniformLoad; // kUniformLoad or kPointLoad
+    double q = 0; // q or P
+    double a = 0;
+
+    bool operator==(const Load &) const = default;
+};
+using SpanLoads = std::vector<Load>;
+
+// The most loads a span takes.
+constexpr int kMaxLoadsPerSpan = 20;
+
 // The one beam the program works on, with the results of its last computation.
 // Lengths in m, loads in kN/m (uniform) or kN (point), moments in kNm with
 // top-fibre tension positive. Span k runs from node k to node k+1.
 struct BeamModel {
     std::int16_t SpanCount = 0;
     std::int16_t CurrentI = 0;
-    double EI0 = 0; // reference rigidity; only ratios between spans reach a result
+    double EI0 = 0; // reference rigidity, 10^6 kN m^2: ratios set the moments, EI0 the deflections
     bool Flag0 = false; // node 1 is fixed against rotation
     bool FlagN = false; // node N+1 is fixed against rotation
 
     // Spans 1..N. EI(k) == 0 means span k has not been defined yet.
     Array1<double> EI;
     Array1<double> L;
-    Array1<std::int16_t> LoadType; // 0 none, 1 uniform from the left support to a*L, 2 point at a*L
-    Array1<double> Q;
-    Array1<double> PosA;
+    Array1<SpanLoads> Loads; // span k's loads, in the order given; empty when unloaded
     Array1<double> LineI;
     Array1<double> MFLeft; // fixed-end moments, clockwise positive
     Array1<double> MFRight;
@@ -100,11 +116,13 @@ struct BeamModel {
     Array1<double> Theta;
     Array1<double> M;
     Array1<double> R; // support reactions, kN, upward positive
-};
 
-inline constexpr std::int16_t kNoLoad = 0;
-inline constexpr std::int16_t kUniformLoad = 1;
-inline constexpr std::int16_t kPointLoad = 2;
+    // Span k's load as a span of one load reads it: 0 (none) and no value
+    // for an unloaded span; a span of several loads reads as its first.
+    std::int16_t LoadType(int k) const;
+    double Q(int k) const; // q in kN/m or P in kN
+    double PosA(int k) const; // a: the load's end or place over the span's length
+};
 
 extern BeamModel Beam;
 

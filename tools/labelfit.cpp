@@ -66,9 +66,7 @@ int main(int argc, char *argv[])
     Beam.CurrentI = 1;
     Beam.EI(1) = 1;
     Beam.L(1) = 6;
-    Beam.LoadType(1) = kPointLoad;
-    Beam.Q(1) = 20;
-    Beam.PosA(1) = 0.25;
+    Beam.Loads(1) = { { kPointLoad, 20, 0.25 } };
     Beam.EI(2) = 1;
     Beam.L(2) = 4;
     {

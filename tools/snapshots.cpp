@@ -44,9 +44,7 @@ void SetSampleBeam()
         const Span &s = spans[k - 1];
         Beam.EI(k) = s.ei;
         Beam.L(k) = s.l;
-        Beam.LoadType(k) = s.type;
-        Beam.Q(k) = s.q;
-        Beam.PosA(k) = s.a;
+        Beam.Loads(k) = { { s.type, s.q, s.a } };
     }
 }
 

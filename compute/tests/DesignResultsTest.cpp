@@ -71,6 +71,29 @@ TEST_F(DesignResultsTest, TextbookBeams)
         // Node 2 hogs, node 3 is free: the unloaded span never sags.
         { "unloaded end span", false, false, { Uniform(l, q), Unloaded(l) }, {}, {}, {},
             { kNone, 0 }, { kNone, l }, {}, {} },
+        // Several loads on a span add. Between the two loads the moment is
+        // PL/3 throughout; the deflection is largest in the middle.
+        { "simple span, equal point loads at the third points", false, false,
+            { Point(l, p, 1 / 3.0).With(PointLoad(p, 2 / 3.0)) }, { p, p }, { p }, { -p },
+            { -p * l / 3 }, { kNone }, { mm(23 * p * std::pow(l, 3) / (648 * kEI)) }, { l / 2 } },
+        { "fixed-fixed span, equal point loads at the third points", true, true,
+            { Point(l, p, 1 / 3.0).With(PointLoad(p, 2 / 3.0)) }, { p, p }, { p }, { -p },
+            { -p * l / 9 }, { kNone }, {}, {} },
+        { "simple span, full uniform load and a central point load", false, false,
+            { Uniform(l, q).With(PointLoad(p, 0.5)) }, { q * l / 2 + p / 2, q * l / 2 + p / 2 },
+            { q * l / 2 + p / 2 }, { -q * l / 2 - p / 2 }, { -q * l * l / 8 - p * l / 4 },
+            { l / 2 },
+            { mm(5 * q * std::pow(l, 4) / (384 * kEI) + p * std::pow(l, 3) / (48 * kEI)) },
+            { l / 2 } },
+        // A point load on a support goes straight into it: no section of the
+        // span carries it.
+        { "point load on the right support, pinned far end", false, false,
+            { Point(6, 50, 1), Uniform(6, 10) }, { -3.75, 87.5, 26.25 }, { -3.75, 33.75 },
+            { -3.75, -26.25 }, {}, {}, {}, {} },
+        { "point load on a fixed right end", false, true, { Uniform(6, 10), Point(6, 50, 1) },
+            { 30 - 540 / 21.0 / 6, 30 + 1350 / 21.0 / 6, 50 - 810 / 21.0 / 6 },
+            { 30 - 540 / 21.0 / 6, 810 / 21.0 / 6 }, { -30 - 540 / 21.0 / 6, 810 / 21.0 / 6 }, {},
+            {}, {}, {} },
     };
     for (const Textbook &c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +112,8 @@ TEST_F(DesignResultsTest, TextbookBeams)
             }
             if (j < c.mSag.size() && c.mSag[j] != kNone) {
                 EXPECT_NEAR(Beam.MSag(k), c.mSag[j], near(c.mSag[j]));
+            }
+            if (j < c.xSag.size() && c.xSag[j] != kNone) {
                 EXPECT_NEAR(Beam.XSag(k), c.xSag[j], 1e-12 * c.spans[j].l);
             }
             if (j < c.w.size() && c.w[j] != kNone) {
@@ -218,6 +243,100 @@ TEST_F(DesignResultsTest, BeamsAcrossTheAcceptedRangeMatch)
         const RandomBeam b = AcceptedRandomBeam(random, n);
         ASSERT_NO_FATAL_FAILURE(
             ExpectResultsMatchReference<Quad>(b.flag0, b.flagN, b.spans, b.ei0));
+    }
+}
+
+// Several loads a span: ordinary beams, and beams across the accepted range
+// with up to the most loads a span takes. The long ones are few: the
+// reference is slow in quadruple precision.
+TEST_F(DesignResultsTest, BeamsOfSeveralLoadsMatchTheReference)
+{
+    const unsigned seed = 27;
+    std::mt19937_64 random(seed);
+    for (int beam = 0; beam < 300; ++beam) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", ordinary beam " + std::to_string(beam));
+        const RandomBeam b = OrdinaryRandomBeam(random, 5);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectResultsMatchReference<Real>(b.flag0, b.flagN, b.spans, b.ei0));
+    }
+    std::uniform_int_distribution<int> shortBeam(1, 8);
+    for (int beam = 0; beam < 100; ++beam) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", beam " + std::to_string(beam));
+        const int n = beam == 0 ? kMaxSpans : shortBeam(random);
+        const RandomBeam b = AcceptedRandomBeam(random, n, beam == 0 ? 5 : kMaxLoadsPerSpan);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectResultsMatchReference<Quad>(b.flag0, b.flagN, b.spans, b.ei0));
+    }
+}
+
+// The node moments, reactions and shears of a beam are the sums of those of
+// its loads, each on the beam alone. On beams whose listed moments keep the
+// chained solve's digits to 1e-13: few spans of like rigidities (elsewhere
+// the chain's digits are listed while they agree with the stable solve's to
+// 1e-10 of the largest).
+TEST_F(DesignResultsTest, SeveralLoadsAddUp)
+{
+    const unsigned seed = 5;
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<int> spanCount(1, 6);
+    std::uniform_real_distribution<double> rigidity(0.5, 2);
+    for (int beam = 0; beam < 200; ++beam) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", beam " + std::to_string(beam));
+        RandomBeam b = OrdinaryRandomBeam(random, 6);
+        b.spans.resize(std::min<std::size_t>(b.spans.size(), std::size_t(spanCount(random))));
+        for (SpanDef &s : b.spans)
+            s.ei = rigidity(random);
+        const int n = int(b.spans.size());
+        SetBeam(b.flag0, b.flagN, b.spans, b.ei0);
+        ModuleCompute::RunComputation();
+        const BeamModel whole = Beam;
+
+        BeamModel sum = whole;
+        for (Array1<double> *a : { &sum.M, &sum.R })
+            for (int k = 1; k <= n + 1; ++k)
+                (*a)(k) = 0;
+        for (int k = 1; k <= n; ++k)
+            sum.VLeft(k) = sum.VRight(k) = 0;
+        for (int span = 0; span < n; ++span) {
+            for (const Load &load : b.spans[std::size_t(span)].loads) {
+                std::vector<SpanDef> alone = b.spans;
+                for (SpanDef &s : alone)
+                    s.loads.clear();
+                alone[std::size_t(span)].loads = { load };
+                SetBeam(b.flag0, b.flagN, alone, b.ei0);
+                ModuleCompute::RunComputation();
+                for (int k = 1; k <= n + 1; ++k) {
+                    sum.M(k) += Beam.M(k);
+                    sum.R(k) += Beam.R(k);
+                }
+                for (int k = 1; k <= n; ++k) {
+                    sum.VLeft(k) += Beam.VLeft(k);
+                    sum.VRight(k) += Beam.VRight(k);
+                }
+            }
+        }
+        const auto expectSum
+            = [](const char *what, std::vector<double> whole, std::vector<double> summed) {
+                  double largest = 1e-300;
+                  for (double v : whole)
+                      largest = std::max(largest, std::fabs(v));
+                  for (std::size_t i = 0; i < whole.size(); ++i)
+                      EXPECT_NEAR(whole[i], summed[i], 1e-12 * largest) << what << " " << i + 1;
+              };
+        const auto values = [](const Array1<double> &a) {
+            std::vector<double> v;
+            for (int k = 1; k <= a.Count(); ++k)
+                v.push_back(a(k));
+            return v;
+        };
+        expectSum("node moment", values(whole.M), values(sum.M));
+        expectSum("reaction", values(whole.R), values(sum.R));
+        std::vector<double> shears = values(whole.VLeft), summedShears = values(sum.VLeft);
+        for (int k = 1; k <= n; ++k) {
+            shears.push_back(whole.VRight(k));
+            summedShears.push_back(sum.VRight(k));
+        }
+        expectSum("shear", shears, summedShears);
     }
 }
 

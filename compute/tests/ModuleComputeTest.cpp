@@ -32,6 +32,11 @@ TEST_F(ComputeTest, FixedEndMomentsOfOneSpan)
         { "uniform load over the left half", Uniform(1, 1, 0.5), -11 / 192.0, 5 / 192.0 },
         { "point load at a quarter", Point(1, 64, 0.25), -9, 3 },
         { "no load", Unloaded(5), 0, 0 },
+        // The loads of a span add.
+        { "two point loads at the third points", Point(9, 4, 1 / 3.0).With(PointLoad(4, 2 / 3.0)),
+            -2 * 4 * 9 / 9.0, 2 * 4 * 9 / 9.0 },
+        { "full uniform load and a central point load", Uniform(4, 3).With(PointLoad(10, 0.5)),
+            -3 * 16 / 12.0 - 10 * 4 / 8.0, 3 * 16 / 12.0 + 10 * 4 / 8.0 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,8 +107,7 @@ TEST_F(ComputeTest, TwoFixedSpansSolveOnlyTheMiddleNode)
 {
     SetBeam(true, true, { Uniform(2, 12), Point(3, 10, 0.5, 2) });
     mc::BuildStiffness(Beam.K, Beam.LineI, Beam.EI0, Beam.EI, Beam.L);
-    mc::BuildLoadVector(
-        Beam.F, Beam.MFLeft, Beam.MFRight, Beam.L, Beam.LoadType, Beam.Q, Beam.PosA);
+    mc::BuildLoadVector(Beam.F, Beam.MFLeft, Beam.MFRight, Beam.L, Beam.Loads);
     const double expected = Beam.F(2) / Beam.K(2, 2);
     mc::RunComputation();
     EXPECT_EQ(Beam.Theta(1), 0);
@@ -153,6 +157,9 @@ const MomentCase kMomentTable[] = {
     { "3 spans L=2 free-free q=15", false, false,
         { Uniform(2, 15), Uniform(2, 15), Uniform(2, 15) }, { 0, 6, 6, 0 } },
     { "no loads", true, false, { Unloaded(2), Unloaded(3) }, { 0, 0, 0 } },
+    // 2PL/9 at both ends under P at the third points.
+    { "1 span L=9 fixed-fixed P=4 at a=1/3 and 2/3", true, true,
+        { Point(9, 4, 1 / 3.0).With(PointLoad(4, 2 / 3.0)) }, { 8, 8 } },
 };
 
 TEST_F(ComputeTest, NodeMomentsOfTheReferenceBeams)
@@ -205,8 +212,7 @@ TEST_F(ComputeTest, OrdinaryBeamsKeepTheChainedSolveDigitForDigit)
         { Uniform(4, 10), Point(6, 20, 0.3, 2), Uniform(5, 8, 0.6, 1.5), Unloaded(3),
             Uniform(4, 10), Point(2, 7, 0.5, 0.8), Uniform(6, 3) });
     mc::BuildStiffness(Beam.K, Beam.LineI, Beam.EI0, Beam.EI, Beam.L);
-    mc::BuildLoadVector(
-        Beam.F, Beam.MFLeft, Beam.MFRight, Beam.L, Beam.LoadType, Beam.Q, Beam.PosA);
+    mc::BuildLoadVector(Beam.F, Beam.MFLeft, Beam.MFRight, Beam.L, Beam.Loads);
     mc::CheckAndSolve(Beam.Theta, Beam.K, Beam.F, Beam.Flag0, Beam.FlagN);
     mc::ComputeMoments(Beam.M, Beam.LineI, Beam.Theta, Beam.F, Beam.MFLeft, Beam.Flag0, Beam.FlagN);
     const Array1<double> chained = Beam.M;
@@ -248,8 +254,7 @@ TEST_F(ComputeTest, AnAsymmetricMatrixIsReportedAndLeavesTheRotations)
     mc::SetErrorReporter([&](const std::string &text) { reported = text; });
     SetBeam(false, false, { Uniform(2, 12), Uniform(4, 12) });
     mc::BuildStiffness(Beam.K, Beam.LineI, Beam.EI0, Beam.EI, Beam.L);
-    mc::BuildLoadVector(
-        Beam.F, Beam.MFLeft, Beam.MFRight, Beam.L, Beam.LoadType, Beam.Q, Beam.PosA);
+    mc::BuildLoadVector(Beam.F, Beam.MFLeft, Beam.MFRight, Beam.L, Beam.Loads);
     Beam.K(2, 3) += 1e-12;
     Beam.Theta(2) = 42;
     EXPECT_FALSE(mc::CheckAndSolve(Beam.Theta, Beam.K, Beam.F, Beam.Flag0, Beam.FlagN));

@@ -18,6 +18,16 @@ struct StaticsMisfit {
     double jumps = 0; // the shear's jump at each node against its reaction
 };
 
+// The point loads a span puts on its right support, kN.
+inline double OnRightSupport(const SpanDef &s)
+{
+    double p = 0;
+    for (const Load &l : s.loads)
+        if (l.type == kPointLoad && !(l.a < 1))
+            p += l.q;
+    return p;
+}
+
 inline StaticsMisfit Statics(const std::vector<SpanDef> &spans)
 {
     const int n = static_cast<int>(spans.size());
@@ -33,20 +43,29 @@ inline StaticsMisfit Statics(const std::vector<SpanDef> &spans)
         reactions += Beam.R(k);
         turning += Beam.R(k) * xs;
         if (k >= 2 && k <= n)
-            misfit.jumps = std::max(
-                misfit.jumps, std::fabs(Beam.VLeft(k) - Beam.VRight(k - 1) - Beam.R(k)) / largestR);
+            misfit.jumps = std::max(misfit.jumps,
+                std::fabs(
+                    Beam.VLeft(k) - Beam.VRight(k - 1) + OnRightSupport(spans[k - 2]) - Beam.R(k))
+                    / largestR);
         if (k > n)
             break;
         const SpanDef &s = spans[static_cast<std::size_t>(k - 1)];
-        double load = 0, at = 0; // the span's load and where it acts
-        if (s.loadType == kUniformLoad)
-            load = s.q * s.a * s.l, at = s.a * s.l / 2;
-        else if (s.loadType == kPointLoad)
-            load = s.q, at = s.a * s.l;
-        misfit.spans
-            = std::max(misfit.spans, std::fabs(Beam.VLeft(k) - Beam.VRight(k) - load) / largestV);
+        // The span's loads and their moment about its left support; those on
+        // its right support are in the reaction, not in its shears.
+        double load = 0, moment = 0;
+        for (const Load &l : s.loads) {
+            if (l.type == kUniformLoad) {
+                load += l.q * l.a * s.l;
+                moment += l.q * l.a * s.l * (l.a * s.l / 2);
+            } else if (l.type == kPointLoad) {
+                load += l.q;
+                moment += l.q * l.a * s.l;
+            }
+        }
+        misfit.spans = std::max(misfit.spans,
+            std::fabs(Beam.VLeft(k) - Beam.VRight(k) - (load - OnRightSupport(s))) / largestV);
         loads += load;
-        turning -= load * (xs + at);
+        turning -= load * xs + moment;
         xs += s.l;
     }
     misfit.vertical = std::fabs(reactions - loads) / largestR;

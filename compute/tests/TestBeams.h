@@ -14,22 +14,42 @@ namespace zorvik::testing {
 struct SpanDef {
     double ei = 1; // multiple of EI0
     double l = 1; // m
-    std::int16_t loadType = kNoLoad;
-    double q = 0; // kN/m or kN
-    double a = 0;
+    SpanLoads loads;
+
+    // The span with one more load.
+    SpanDef With(const Load &load) const
+    {
+        SpanDef s = *this;
+        s.loads.push_back(load);
+        return s;
+    }
 };
 
+inline Load UniformLoad(double q, double a = 1)
+{
+    return { kUniformLoad, q, a };
+}
+inline Load PointLoad(double p, double a)
+{
+    return { kPointLoad, p, a };
+}
+
+// A span the user has not defined yet.
+inline SpanDef Undefined()
+{
+    return { 0, 0, {} };
+}
 inline SpanDef Unloaded(double l, double ei = 1)
 {
-    return { ei, l, kNoLoad, 0, 0 };
+    return { ei, l, {} };
 }
 inline SpanDef Uniform(double l, double q, double a = 1, double ei = 1)
 {
-    return { ei, l, kUniformLoad, q, a };
+    return { ei, l, { UniformLoad(q, a) } };
 }
 inline SpanDef Point(double l, double p, double a, double ei = 1)
 {
-    return { ei, l, kPointLoad, p, a };
+    return { ei, l, { PointLoad(p, a) } };
 }
 
 // Span k of the allocated global beam, as the span dialog stores it.
@@ -37,9 +57,7 @@ inline void StoreSpan(int k, const SpanDef &s)
 {
     Beam.EI(k) = s.ei;
     Beam.L(k) = s.l;
-    Beam.LoadType(k) = s.loadType;
-    Beam.Q(k) = s.q;
-    Beam.PosA(k) = s.a;
+    Beam.Loads(k) = s.loads;
 }
 
 // Fills the global beam as the input windows would.
@@ -88,9 +106,21 @@ struct RandomBeam {
     std::vector<SpanDef> spans;
 };
 
+// Up to `most` - 1 loads more on a span, of either kind, each value drawn by
+// `value`. None and nothing drawn for a span of at most one load.
+template <typename Value, typename Position>
+void AddRandomLoads(std::mt19937_64 &random, SpanDef &s, int most, Value value, Position position)
+{
+    if (most <= 1)
+        return;
+    std::uniform_int_distribution<int> more(0, most - 1), kind(kUniformLoad, kPointLoad);
+    for (int i = more(random); i > 0; --i)
+        s.loads.push_back({ static_cast<std::int16_t>(kind(random)), value(), position() });
+}
+
 // An everyday beam: 1 to 40 spans, rigidities within a factor of 100 of
-// EI0, lengths of 0.5 to 20 m, loads of 0.1 to 200.
-inline RandomBeam OrdinaryRandomBeam(std::mt19937_64 &random)
+// EI0, lengths of 0.5 to 20 m, loads of 0.1 to 200, up to `loads` a span.
+inline RandomBeam OrdinaryRandomBeam(std::mt19937_64 &random, int loads = 1)
 {
     std::uniform_int_distribution<int> spanCount(1, 40), loadKind(0, 2), ends(0, 3);
     std::uniform_real_distribution<double> logEI(-2, 2), length(0.5, 20), load(0.1, 200),
@@ -100,11 +130,13 @@ inline RandomBeam OrdinaryRandomBeam(std::mt19937_64 &random)
     for (auto &s : beam.spans) {
         s.ei = std::pow(10.0, logEI(random));
         s.l = length(random);
-        s.loadType = static_cast<std::int16_t>(loadKind(random));
-        if (s.loadType != kNoLoad) {
-            s.q = load(random);
-            s.a = std::max(1e-3, 1 - position(random)); // a in (0, 1]
-        }
+        const auto type = static_cast<std::int16_t>(loadKind(random));
+        if (type != kNoLoad)
+            s.loads.push_back(
+                { type, load(random), std::max(1e-3, 1 - position(random)) }); // a in (0, 1]
+        AddRandomLoads(
+            random, s, loads, [&] { return load(random); },
+            [&] { return std::max(1e-3, 1 - position(random)); });
     }
     const int e = ends(random);
     beam.flag0 = e & 1;
@@ -115,8 +147,8 @@ inline RandomBeam OrdinaryRandomBeam(std::mt19937_64 &random)
 
 // A beam of the given span count with values across the range the windows
 // accept, half of them at an end of it, where contrasts are largest; EI0
-// negative a quarter of the time.
-inline RandomBeam AcceptedRandomBeam(std::mt19937_64 &random, int spanCount)
+// negative a quarter of the time. Up to `loads` a span.
+inline RandomBeam AcceptedRandomBeam(std::mt19937_64 &random, int spanCount, int loads = 1)
 {
     std::uniform_int_distribution<int> loadKind(0, 2), ends(0, 3), pick(0, 3);
     const auto value = [&](Bounds b) {
@@ -132,11 +164,12 @@ inline RandomBeam AcceptedRandomBeam(std::mt19937_64 &random, int spanCount)
     for (auto &s : beam.spans) {
         s.ei = value(kEIBounds);
         s.l = value(kLBounds);
-        s.loadType = static_cast<std::int16_t>(loadKind(random));
-        if (s.loadType != kNoLoad) {
-            s.q = value(kLoadBounds);
-            s.a = value(kPosABounds);
-        }
+        const auto type = static_cast<std::int16_t>(loadKind(random));
+        if (type != kNoLoad)
+            s.loads.push_back({ type, value(kLoadBounds), value(kPosABounds) });
+        AddRandomLoads(
+            random, s, loads, [&] { return value(kLoadBounds); },
+            [&] { return value(kPosABounds); });
     }
     const int e = ends(random);
     beam.flag0 = e & 1;

@@ -30,15 +30,20 @@ template <typename R = Real> struct LoadRotations {
 
 template <typename R = Real> LoadRotations<R> RotationsTimesEI(const SpanDef &s)
 {
-    // b from 1 - a, which is exact: l - a*l would cancel for a load next to
-    // the right support.
-    const R l = s.l, c = R(s.a) * l, b = (1 - R(s.a)) * l, q = s.q;
-    if (s.loadType == kUniformLoad) // q over [0, c]
-        return { q * c * c * (2 * l - c) * (2 * l - c) / (24 * l),
-            q * c * c * (2 * l * l - c * c) / (24 * l) };
-    if (s.loadType == kPointLoad) // P at c, b from the right support
-        return { q * c * b * (l + b) / (6 * l), q * c * b * (l + c) / (6 * l) };
-    return {};
+    LoadRotations<R> sum;
+    for (const Load &load : s.loads) {
+        // b from 1 - a, which is exact: l - a*l would cancel for a load next
+        // to the right support.
+        const R l = s.l, c = R(load.a) * l, b = (1 - R(load.a)) * l, q = load.q;
+        if (load.type == kUniformLoad) { // q over [0, c]
+            sum.left += q * c * c * (2 * l - c) * (2 * l - c) / (24 * l);
+            sum.right += q * c * c * (2 * l * l - c * c) / (24 * l);
+        } else if (load.type == kPointLoad) { // P at c, b from the right support
+            sum.left += q * c * b * (l + b) / (6 * l);
+            sum.right += q * c * b * (l + c) / (6 * l);
+        }
+    }
+    return sum;
 }
 
 // Support moments, top-fibre tension positive.

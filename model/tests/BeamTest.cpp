@@ -28,7 +28,7 @@ TEST_F(BeamTest, AFirstAllocationGivesZeroFilledArraysOfTheRightSize)
     Beam.SpanCount = 3;
     AllocateBeam();
     EXPECT_EQ(Beam.EI.Count(), 3);
-    EXPECT_EQ(Beam.LoadType.Count(), 3);
+    EXPECT_EQ(Beam.Loads.Count(), 3);
     EXPECT_EQ(Beam.M.Count(), 4);
     EXPECT_EQ(Beam.K.Order(), 4);
     for (int k = 1; k <= 3; ++k) {
@@ -37,6 +37,7 @@ TEST_F(BeamTest, AFirstAllocationGivesZeroFilledArraysOfTheRightSize)
         EXPECT_EQ(Beam.Q(k), 0);
         EXPECT_EQ(Beam.PosA(k), 0);
         EXPECT_EQ(Beam.LoadType(k), 0);
+        EXPECT_TRUE(Beam.Loads(k).empty());
     }
 }
 
@@ -60,9 +61,7 @@ TEST_F(BeamTest, AllocatingAgainKeepsTheSpansThatStillExist)
         for (int k = 1; k <= c.before; ++k) {
             Beam.EI(k) = k;
             Beam.L(k) = 10 + k;
-            Beam.LoadType(k) = kPointLoad;
-            Beam.Q(k) = 20 + k;
-            Beam.PosA(k) = 0.25;
+            Beam.Loads(k) = { { kPointLoad, 20.0 + k, 0.25 }, { kUniformLoad, 3, 1 } };
         }
         Beam.K(2, 3) = 7;
         Beam.M(3) = 5;
@@ -78,6 +77,7 @@ TEST_F(BeamTest, AllocatingAgainKeepsTheSpansThatStillExist)
             EXPECT_EQ(Beam.LoadType(k), kept ? kPointLoad : kNoLoad);
             EXPECT_EQ(Beam.Q(k), kept ? 20 + k : 0);
             EXPECT_EQ(Beam.PosA(k), kept ? 0.25 : 0);
+            EXPECT_EQ(Beam.Loads(k).size(), kept ? 2u : 0u);
         }
         EXPECT_EQ(Beam.K(2, 3), 0);
         EXPECT_EQ(Beam.M(3), 0);

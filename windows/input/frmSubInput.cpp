@@ -298,15 +298,11 @@ void frmSubInput::Command1Click()
     const int i = Beam.CurrentI;
     Beam.EI(i) = Read(txtEI);
     Beam.L(i) = Read(txtL);
-    if (optNone->isChecked()) {
-        Beam.LoadType(i) = kNoLoad;
-        Beam.Q(i) = 0;
-        Beam.PosA(i) = 0;
-    } else if (withLoad) {
-        Beam.LoadType(i) = optQ->isChecked() ? kUniformLoad : kPointLoad;
-        Beam.Q(i) = Read(txtQ);
-        Beam.PosA(i) = Read(txtPosA);
-    }
+    if (optNone->isChecked())
+        Beam.Loads(i).clear();
+    else if (withLoad)
+        Beam.Loads(i)
+            = { { optQ->isChecked() ? kUniformLoad : kPointLoad, Read(txtQ), Read(txtPosA) } };
     accept();
 }
 

@@ -26,18 +26,29 @@ struct DrawnValue {
     double m;
 };
 
-// The value a span's label shows, if it has one.
-std::optional<DrawnValue> SpanValue(int k)
+// The values drawn inside span k: its label's, in a span of one load; the
+// moment under each point load, named by the load's number, in a span of
+// several (whose label, its lowest moment, the sagging line gives).
+std::vector<DrawnValue> SpanValues(int k)
 {
     const SpanMoments span = SpanMomentsOf(Beam, k);
-    const auto m = span.LabelValue();
-    if (!m)
-        return std::nullopt;
-    return DrawnValue { QStringLiteral("第%1跨%2")
-                            .arg(k)
-                            .arg(span.loadType == kUniformLoad ? QStringLiteral("均布荷载中点")
-                                                               : QStringLiteral("集中荷载处")),
-        *m };
+    if (span.loads.size() == 1) {
+        const auto m = span.LabelValue();
+        if (!m)
+            return {};
+        return { { QStringLiteral("第%1跨%2")
+                       .arg(k)
+                       .arg(span.loads.front().type == kUniformLoad ? QStringLiteral("均布荷载中点")
+                                                                    : QStringLiteral("集中荷载处")),
+            *m } };
+    }
+    std::vector<DrawnValue> values;
+    const SpanLoads &loads = Beam.Loads(k);
+    for (std::size_t j = 0; j < loads.size() && loads.size() > 1; ++j)
+        if (loads[j].type == kPointLoad)
+            values.push_back({ QStringLiteral("第%1跨第%2个荷载处").arg(k).arg(j + 1),
+                span.At(loads[j].a * Beam.L(k)) });
+    return values;
 }
 
 // Every value the labels show, along the beam.
@@ -46,9 +57,10 @@ std::vector<DrawnValue> DrawnValues()
     std::vector<DrawnValue> values;
     for (int k = 1; BeamAllocated() && k <= Beam.SpanCount + 1; ++k) {
         values.push_back({ QStringLiteral("结点%1").arg(k), Beam.M(k) });
-        if (k <= Beam.SpanCount)
-            if (const auto v = SpanValue(k))
-                values.push_back(*v);
+        if (k > Beam.SpanCount)
+            break;
+        for (const DrawnValue &v : SpanValues(k))
+            values.push_back(v);
     }
     return values;
 }
@@ -84,8 +96,8 @@ QStringList DiagramValueLines()
         lines << Line({ QStringLiteral("结点%1").arg(k), Beam.M(k) });
         if (k > Beam.SpanCount)
             break;
-        if (const auto v = SpanValue(k))
-            lines << Line(*v);
+        for (const DrawnValue &v : SpanValues(k))
+            lines << Line(v);
         lines << SaggingLine(k);
     }
     return lines;

@@ -246,55 +246,51 @@ void frmDrawM::DrawM(DrawSurface &s)
     s.Box(1000, static_cast<float>(y0), static_cast<float>(xR), static_cast<float>(y0 + 15),
         kAxisColour);
 
+    // Each stretch between the knots of a span's moment line: a curve under
+    // uniform load, each point hatched down to the axis, or a straight line
+    // with its hatching. A straight stretch after a load is drawn from its
+    // right end back to the load.
     xs = 0;
     for (int k = 1; k <= n; ++k) {
-        const SpanMoments &span = spans[k];
-        const double l = span.l, a = span.a, loaded = a * l;
-        switch (span.loadType) {
-        case kUniformLoad: {
-            // The curve, each point hatched down to the axis. With too few
-            // steps of dt on it, the curve is sampled finer and through its
-            // peak, and hatched at dt and at the peak.
-            double zPrevious = 0, mPrevious = span.mLeft;
-            const auto curveTo = [&](double z, bool hatched) {
-                const double mz = span.Before(z);
-                line(xs + zPrevious, mPrevious, xs + z, mz);
-                if (hatched)
-                    hatchLine(xs + z, mz);
-                zPrevious = z;
-                mPrevious = mz;
-            };
-            if (loaded / dt >= kMinCurveSteps) {
-                ForEachSample(0, loaded, dt, std::nullopt, [&](double z) { curveTo(z, true); });
+        for (const SpanMoments::Stretch &st : spans[k].stretches) {
+            if (!(st.z1 > st.z0))
+                continue;
+            const auto at = [&](double z) { return st.At(z - st.z0); };
+            if (st.w > 0) {
+                // With too few steps of dt on it, the curve is sampled finer
+                // and through its peak, and hatched at dt and at the peak.
+                double zPrevious = st.z0, mPrevious = st.m0;
+                const auto curveTo = [&](double z, bool hatched) {
+                    const double mz = at(z);
+                    line(xs + zPrevious, mPrevious, xs + z, mz);
+                    if (hatched)
+                        hatchLine(xs + z, mz);
+                    zPrevious = z;
+                    mPrevious = mz;
+                };
+                if (st.h / dt >= kMinCurveSteps) {
+                    ForEachSample(
+                        st.z0, st.z1, dt, std::nullopt, [&](double z) { curveTo(z, true); });
+                } else {
+                    const double step = std::min(dt, std::max(st.h / kMinCurveSteps, kPixel / sx));
+                    std::optional<double> peak = st.PeakT();
+                    if (peak)
+                        *peak += st.z0;
+                    ForEachSample(st.z0, st.z1, step, peak, [&](double z) { curveTo(z, false); });
+                    hatch(xs, st.z0, st.z1, at);
+                    if (peak)
+                        hatchLine(xs + *peak, at(*peak));
+                }
+                line(xs + zPrevious, mPrevious, xs + st.z1, st.m1);
             } else {
-                const double step = std::min(dt, std::max(loaded / kMinCurveSteps, kPixel / sx));
-                const std::optional<double> peak = span.PeakZ();
-                ForEachSample(0, loaded, step, peak, [&](double z) { curveTo(z, false); });
-                hatch(xs, 0, loaded, [&](double z) { return span.Before(z); });
-                if (peak)
-                    hatchLine(xs + *peak, span.Before(*peak));
+                if (st.z0 > 0)
+                    line(xs + st.z1, st.m1, xs + st.z0, st.m0);
+                else
+                    line(xs + st.z0, st.m0, xs + st.z1, st.m1);
+                hatch(xs, st.z0, st.z1, at);
             }
-            line(xs + zPrevious, mPrevious, xs + loaded, span.mLoadEnd);
-            if (a < 1) {
-                line(xs + l, span.mRight, xs + loaded, span.mLoadEnd);
-                hatch(xs, loaded, l, [&](double z) { return span.After(z); });
-            }
-            break;
         }
-        case kPointLoad:
-            line(xs, span.mLeft, xs + loaded, span.mLoadEnd);
-            hatch(xs, 0, loaded, [&](double z) { return span.Before(z); });
-            if (a < 1) {
-                line(xs + l, span.mRight, xs + loaded, span.mLoadEnd);
-                hatch(xs, loaded, l, [&](double z) { return span.After(z); });
-            }
-            break;
-        default:
-            line(xs, span.mLeft, xs + l, span.mRight);
-            hatch(xs, 0, l, [&](double z) { return span.Before(z); });
-            break;
-        }
-        xs += l;
+        xs += Beam.L(k);
     }
 
     s.Line(static_cast<float>(xR), static_cast<float>(y0), static_cast<float>(xR), Y(Beam.M(n + 1)),

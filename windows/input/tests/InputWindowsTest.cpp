@@ -25,17 +25,15 @@ namespace zorvik::testing {
 
 bool operator==(const SpanDef &a, const SpanDef &b)
 {
-    return a.ei == b.ei && a.l == b.l && a.loadType == b.loadType && a.q == b.q && a.a == b.a;
+    return a.ei == b.ei && a.l == b.l && a.loads == b.loads;
 }
 
 char *toString(const SpanDef &s)
 {
-    return QTest::toString(QStringLiteral("EI %1, L %2, type %3, q %4, a %5")
-                               .arg(s.ei)
-                               .arg(s.l)
-                               .arg(s.loadType)
-                               .arg(s.q)
-                               .arg(s.a));
+    QString text = QStringLiteral("EI %1, L %2").arg(s.ei).arg(s.l);
+    for (const Load &load : s.loads)
+        text += QStringLiteral("; type %1, q %2, a %3").arg(load.type).arg(load.q).arg(load.a);
+    return QTest::toString(text);
 }
 
 } // namespace zorvik::testing
@@ -109,12 +107,11 @@ void FillSpan(frmSubInput *d, const SpanDef &s)
 {
     Type(d->txtEI, QString::number(s.ei, 'g', 17));
     Type(d->txtL, QString::number(s.l, 'g', 17));
-    ClickOption(s.loadType == kUniformLoad ? d->optQ
-            : s.loadType == kPointLoad     ? d->optP
-                                           : d->optNone);
-    if (s.loadType != kNoLoad) {
-        Type(d->txtQ, QString::number(s.q, 'g', 17));
-        Type(d->txtPosA, QString::number(s.a, 'g', 17));
+    const std::int16_t type = s.loads.empty() ? kNoLoad : s.loads.front().type;
+    ClickOption(type == kUniformLoad ? d->optQ : type == kPointLoad ? d->optP : d->optNone);
+    if (type != kNoLoad) {
+        Type(d->txtQ, QString::number(s.loads.front().q, 'g', 17));
+        Type(d->txtPosA, QString::number(s.loads.front().a, 'g', 17));
     }
     QTest::mouseClick(d->Command1, Qt::LeftButton);
     if (d->isVisible()) // refused: leave, so the test fails instead of waiting
@@ -161,7 +158,7 @@ QStringList ComputeAndList(frmInput *table)
 
 SpanDef Stored(int k)
 {
-    return { Beam.EI(k), Beam.L(k), Beam.LoadType(k), Beam.Q(k), Beam.PosA(k) };
+    return { Beam.EI(k), Beam.L(k), Beam.Loads(k) };
 }
 
 const QString kFlagMessage = QStringLiteral("请选择“是”或“否”！");
@@ -593,8 +590,7 @@ private slots:
         QCOMPARE(Beam.EI0, 2.5);
         for (int k = 1; k <= newCount; ++k) {
             const bool kept = k <= 3;
-            const SpanDef expected
-                = kept ? spans[std::size_t(k - 1)] : SpanDef { 0, 0, kNoLoad, 0, 0 };
+            const SpanDef expected = kept ? spans[std::size_t(k - 1)] : Undefined();
             QCOMPARE(Stored(k), expected);
             QCOMPARE(Cell(table->ListI, k - 1), kept ? QStringLiteral("第%1跨").arg(k) : QString());
         }
@@ -656,7 +652,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, then);
-        SetBeam(false, false, { SpanDef { 0, 0, kNoLoad, 0, 0 } }); // never defined
+        SetBeam(false, false, { Undefined() }); // never defined
         ModalDriver driver;
         auto d = OpenDialog(1);
         ClickOption(d->optQ);
@@ -667,7 +663,7 @@ private slots:
             Settle();
             QVERIFY(!d->isVisible());
             QCOMPARE(d->result(), int(QDialog::Rejected));
-            QCOMPARE(Stored(1), (SpanDef { 0, 0, kNoLoad, 0, 0 }));
+            QCOMPARE(Stored(1), (Undefined()));
             QVERIFY(driver.messages.empty());
         } else if (then == QStringLiteral("无")) {
             ClickOption(d->optNone);
@@ -678,7 +674,7 @@ private slots:
             QTest::mouseClick(d->Command1, Qt::LeftButton);
             Settle();
             QVERIFY(!d->isVisible());
-            QCOMPARE(Stored(1), (SpanDef { 1, 1, kNoLoad, 0, 0 }));
+            QCOMPARE(Stored(1), (Unloaded(1)));
         } else {
             d->txtEI->setFocus(); // refused, " 0" put back
             Settle();
@@ -697,7 +693,7 @@ private slots:
             QCOMPARE(driver.messages.size(), std::size_t(2));
             QCOMPARE(driver.messages[1].text, QStringLiteral("荷载必须大于零!"));
             QVERIFY(d->isVisible());
-            QCOMPARE(Stored(1), (SpanDef { 0, 0, kNoLoad, 0, 0 }));
+            QCOMPARE(Stored(1), (Undefined()));
         }
     }
 
@@ -849,8 +845,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, putBack);
         const bool storedSpan = opening == kStoredPoint;
-        SetBeam(
-            false, false, { storedSpan ? Point(6, 20, 0.25, 2) : SpanDef { 0, 0, kNoLoad, 0, 0 } });
+        SetBeam(false, false, { storedSpan ? Point(6, 20, 0.25, 2) : Undefined() });
         ModalDriver driver;
         auto d = OpenDialog(1);
         if (!storedSpan)
@@ -885,7 +880,7 @@ private slots:
 
     void okAfterARefusedBoxStaysOpenAndStoresNothing()
     {
-        SetBeam(false, false, { SpanDef { 0, 0, kNoLoad, 0, 0 } });
+        SetBeam(false, false, { Undefined() });
         ModalDriver driver;
         auto d = OpenDialog(1);
         Type(d->txtL, "-1");
@@ -928,11 +923,10 @@ private slots:
                                    << "0"
                                    << ""
                                    << "L必须大于零!" << point;
-        QTest::newRow("refused P, then 无: the hidden load is not read")
-            << "txtQ"
-            << "-5"
-            << "optNone"
-            << "" << SpanDef { 2, 6, kNoLoad, 0, 0 };
+        QTest::newRow("refused P, then 无: the hidden load is not read") << "txtQ"
+                                                                         << "-5"
+                                                                         << "optNone"
+                                                                         << "" << Unloaded(6, 2);
     }
     void okChecksWhatItStores()
     {
@@ -963,8 +957,7 @@ private slots:
         QTest::addColumn<bool>("closeBox"); // else 取消
         QTest::newRow("point load, 均布荷载, 取消") << Point(1, 64, 0.25) << "optQ" << false;
         QTest::newRow("point load, 均布荷载, close box") << Point(1, 64, 0.25) << "optQ" << true;
-        QTest::newRow("never defined, 均布荷载, 取消")
-            << SpanDef { 0, 0, kNoLoad, 0, 0 } << "optQ" << false;
+        QTest::newRow("never defined, 均布荷载, 取消") << Undefined() << "optQ" << false;
         QTest::newRow("uniform load, 集中荷载, 取消") << Uniform(2, 12, 0.5, 3) << "optP" << false;
         QTest::newRow("uniform load, 无, close box") << Uniform(2, 12, 0.5, 3) << "optNone" << true;
     }
@@ -1308,9 +1301,9 @@ private slots:
         ModalDriver driver;
         auto d = OpenDialog(1);
         const SpanDef shown { ReadNumber(d->txtEI->text().toStdString()),
-            ReadNumber(d->txtL->text().toStdString()), std::int16_t(type),
-            ReadNumber(d->txtQ->text().toStdString()),
-            ReadNumber(d->txtPosA->text().toStdString()) };
+            ReadNumber(d->txtL->text().toStdString()),
+            { { std::int16_t(type), ReadNumber(d->txtQ->text().toStdString()),
+                ReadNumber(d->txtPosA->text().toStdString()) } } };
         for (QLineEdit *box : { d->txtEI, d->txtL, d->txtQ, d->txtPosA })
             box->setFocus(); // each is left once, and checked
         QTest::mouseClick(d->Command1, Qt::LeftButton);

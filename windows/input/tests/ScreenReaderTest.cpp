@@ -190,7 +190,7 @@ private slots:
         QTest::addColumn<SpanDef>("stored");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("never defined") << SpanDef { 0, 0, kNoLoad, 0, 0 } << "optQ" << false;
+        QTest::newRow("never defined") << Undefined() << "optQ" << false;
         QTest::newRow("no load") << Unloaded(4) << "optQ" << false;
         QTest::newRow("uniform load") << Uniform(4, 10) << "optQ" << true;
         QTest::newRow("point load") << Point(4, 20, 0.25) << "optP" << true;

@@ -158,7 +158,7 @@ inline std::string DiagramFault(const RecordingSurface &s, const frmDrawM &windo
         for (int k = 1; k <= Beam.SpanCount; ++k) {
             const SpanMoments span = SpanMomentsOf(Beam, k);
             const double depth = -span.Smallest() / mMax * 2000;
-            if (span.loadType != kNoLoad && depth >= 15 && deepest[std::size_t(k)] < depth / 2)
+            if (!span.loads.empty() && depth >= 15 && deepest[std::size_t(k)] < depth / 2)
                 return "span " + std::to_string(k) + " does not show its sagging";
         }
     }

@@ -249,8 +249,8 @@ private slots:
         if (roomForAll) {
             // Every node, and every span with a load of its own to show.
             std::size_t expected = spans.size() + 1;
-            for (const SpanDef &span : spans)
-                if (span.loadType != kNoLoad && !(span.loadType == kPointLoad && span.a == 1))
+            for (int k = 1; k <= Beam.SpanCount; ++k)
+                if (SpanMomentsOf(Beam, k).LabelValue())
                     ++expected;
             QCOMPARE(s.Of(Op::Print).size(), expected);
         }
@@ -362,10 +362,10 @@ private slots:
         double lTotal = 0;
         for (const SpanDef &span : spans)
             lTotal += span.l;
-        const double sx = (kXR - 1000) / lTotal, loaded = spans[0].l * spans[0].a * sx;
+        const double sx = (kXR - 1000) / lTotal, loaded = spans[0].l * Beam.PosA(1) * sx;
         const double sy = 2000 / TextbookLargestMoment();
-        const SpanMoments first = SpanMomentsOf(Beam, 1);
-        const auto peak = first.PeakZ();
+        const SpanMoments::Stretch first = SpanMomentsOf(Beam, 1).stretches.front();
+        const auto peak = first.PeakT();
         QVERIFY(peak); // it sags inside
         int segments = 0;
         bool peakHatched = false;
@@ -375,7 +375,7 @@ private slots:
             if (line.x1 != line.x2)
                 ++segments; // a piece of the curve
             else if (std::fabs(line.x1 - (1000 + *peak * sx)) < 0.5 && line.y2 == float(kY0)
-                && std::fabs(line.y1 - (kY0 - first.Before(*peak) * sy)) < 0.5)
+                && std::fabs(line.y1 - (kY0 - first.At(*peak) * sy)) < 0.5)
                 peakHatched = true;
         }
         QVERIFY2(segments <= loaded / kTwipsPerPixel + 2, qPrintable(QString::number(segments)));
@@ -460,7 +460,7 @@ private slots:
         const SpanDef span = loadType == kUniformLoad ? Uniform(5, 20, a) : Point(5, 50, a);
         Compute(true, true, { span });
         const RecordingSurface s = Draw();
-        const double l = 5, q = span.q, m1 = Beam.M(1), m2 = Beam.M(2);
+        const double l = 5, q = Beam.Q(1), m1 = Beam.M(1), m2 = Beam.M(2);
         const double mEnd = loadType == kUniformLoad
             ? m1 + a * (m2 - m1) - q * a * a * (1 - a) * l * l / 2
             : m1 + (m2 - m1) * a - q * l * a * (1 - a);
@@ -480,9 +480,7 @@ private slots:
     void uniformLoadAtZeroIsDrawnUnloaded()
     {
         Compute(false, false, { Uniform(3, 10), Unloaded(3) });
-        Beam.LoadType(2) = kUniformLoad; // chosen in the span dialog, then cancelled
-        Beam.Q(2) = 0;
-        Beam.PosA(2) = 0;
+        Beam.Loads(2) = { { kUniformLoad, 0, 0 } }; // a load of nothing, nowhere
         const RecordingSurface s = Draw();
         QVERIFY(AllFinite(s));
         QCOMPARE(s.Of(Op::Print).size(), std::size_t(3 + 1));

@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(ProgramEnds(), 0);
 
         // The results are gone now: showing them creates them anew.
-        Beam.Q(1) = 24;
+        Beam.Loads(1).front().q = 24;
         again->btnReturn->click();
         Settle();
         auto *recomputed = OnlyVisible<frmCompute>();
