@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_number_text fuzz_compute fuzz_draw)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_number_text fuzz_beam_table fuzz_compute fuzz_draw)
 
 bash scripts/bootstrap.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -17,7 +17,8 @@ bool IsDigit(char c)
 
 // A finite, nonzero magnitude as decimal digits d1 d2 ... with value
 // 0.d1d2... * 10^pointPos, rounded to at most `significant` digits and
-// without trailing zeros.
+// without trailing zeros; with `significant` 0, the fewest digits that read
+// back as the same double.
 struct Decimal {
     std::string digits;
     int pointPos = 0;
@@ -26,8 +27,10 @@ struct Decimal {
 Decimal ToDecimal(double magnitude, int significant)
 {
     char buffer[64];
-    auto result = std::to_chars(
-        buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+    auto result = significant == 0
+        ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific)
+        : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+            significant - 1);
     // Next to the largest double, rounding to nearest can give a text beyond
     // it, which would read back as infinity: cut the digits there instead.
     double readBack = 0;
@@ -66,14 +69,18 @@ std::string NonFiniteText(double x)
 constexpr int kPlainMinExponent = -5;
 constexpr int kPlainMaxExponent = 14;
 
-std::string NumberForm(double x, bool leadingBlank, bool zeroBeforePoint)
+// Values are written with 15 significant digits, as typed values were.
+constexpr int kShownDigits = 15;
+
+std::string NumberForm(
+    double x, bool leadingBlank, bool zeroBeforePoint, int significant = kShownDigits)
 {
     if (!std::isfinite(x))
         return NonFiniteText(x);
     std::string sign = x < 0 ? "-" : (leadingBlank ? " " : "");
     if (x == 0)
         return sign + "0"; // -0 shows as 0 (the sign test above is false for -0)
-    const Decimal d = ToDecimal(std::fabs(x), 15);
+    const Decimal d = ToDecimal(std::fabs(x), significant);
     const int exponent = d.pointPos - 1;
     // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on
     // concatenated strings here.
@@ -224,6 +231,11 @@ std::string PlainText(double x)
     return NumberForm(x, false, true);
 }
 
+std::string FullText(double x)
+{
+    return NumberForm(x, false, false, 0);
+}
+
 std::string PatternText(double x, std::string_view pattern)
 {
     if (!std::isfinite(x))
@@ -243,7 +255,7 @@ std::string PatternText(double x, std::string_view pattern)
     // rounded to the pattern's decimals, halves away from zero.
     std::string intDigits, fracDigits;
     if (x != 0) {
-        const Decimal d = ToDecimal(std::fabs(x), 15);
+        const Decimal d = ToDecimal(std::fabs(x), kShownDigits);
         if (d.pointPos > 0) {
             std::string digits = d.digits;
             if (digits.size() < static_cast<std::size_t>(d.pointPos))

@@ -31,6 +31,11 @@ std::string GeneralText(double x);
 // As GeneralText, without the leading blank and with the zero before the point.
 std::string PlainText(double x);
 
+// The general form at full precision, without the leading blank: the
+// fewest digits that read back as x exactly (".1", "-2.5", "1E-06"), for
+// text that goes out and comes back, such as the clipboard's.
+std::string FullText(double x);
+
 // Formats with a digit pattern such as "##", "##0.00", "#0.##", "#####0.00000":
 // '0' is a digit always shown, '#' one shown only when significant. Halves
 // round away from zero; a value that rounds to zero has no minus sign.

@@ -52,18 +52,19 @@ inline StaticsMisfit Statics(const std::vector<SpanDef> &spans)
         const SpanDef &s = spans[static_cast<std::size_t>(k - 1)];
         // The span's loads and their moment about its left support; those on
         // its right support are in the reaction, not in its shears.
-        double load = 0, moment = 0;
+        double inSpan = 0, moment = 0;
         for (const Load &l : s.loads) {
             if (l.type == kUniformLoad) {
-                load += l.q * l.a * s.l;
+                inSpan += l.q * l.a * s.l;
                 moment += l.q * l.a * s.l * (l.a * s.l / 2);
             } else if (l.type == kPointLoad) {
-                load += l.q;
+                inSpan += l.a < 1 ? l.q : 0;
                 moment += l.q * l.a * s.l;
             }
         }
-        misfit.spans = std::max(misfit.spans,
-            std::fabs(Beam.VLeft(k) - Beam.VRight(k) - (load - OnRightSupport(s))) / largestV);
+        misfit.spans
+            = std::max(misfit.spans, std::fabs(Beam.VLeft(k) - Beam.VRight(k) - inSpan) / largestV);
+        const double load = inSpan + OnRightSupport(s);
         loads += load;
         turning -= load * xs + moment;
         xs += s.l;

@@ -180,6 +180,36 @@ TEST(GeneralAndPlainText, WriteTheShortestForm)
     }
 }
 
+// What goes out to the clipboard comes back bit for bit: the fewest digits
+// that do it, in the general form without its blank.
+TEST(FullText, ReadsBackExactly)
+{
+    const struct {
+        double x;
+        const char *text;
+    } cases[] = {
+        { 0, "0" },
+        { 7.5, "7.5" },
+        { 0.5, ".5" },
+        { -0.25, "-.25" },
+        { 0.1 + 0.2, ".30000000000000004" }, // 17 digits where 15 would lose it
+        { 1.0 / 3, ".3333333333333333" },
+        { 1e-6, "1E-06" },
+        { 1e6, "1000000" },
+        { 9999.999999999999, "9999.999999999998" }, // the shortest text of that double
+        { std::nextafter(1.0, 0.0), ".9999999999999999" },
+        { std::numeric_limits<double>::max(), "1.7976931348623157E+308" },
+        { std::numeric_limits<double>::denorm_min(), "5E-324" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FullText(c.x), c.text);
+        const std::optional<double> read = ReadWholeNumber(FullText(c.x));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, c.x);
+    }
+}
+
 TEST(GeneralAndPlainText, FiniteValuesReadBackFinite)
 {
     const double largest = std::numeric_limits<double>::max();

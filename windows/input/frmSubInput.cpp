@@ -1,7 +1,7 @@
 #include "frmSubInput.h"
 
 #include "model/Beam.h"
-#include "model/Bounds.h"
+#include "model/Checks.h"
 #include "model/NumberText.h"
 #include "windows/common/Accessibility.h"
 #include "windows/common/Frame.h"
@@ -53,13 +53,6 @@ QString Plain(double x)
 double Read(const QLineEdit *box)
 {
     return ReadNumber(box->text().toStdString());
-}
-
-// The message for a value of a box that is positive but outside its bounds.
-QString OutsideMessage(const char *name, Bounds bounds)
-{
-    return QStringLiteral("%1必须在%2到%3之间!")
-        .arg(QString::fromUtf8(name), Plain(bounds.min), Plain(bounds.max));
 }
 
 } // namespace
@@ -246,35 +239,33 @@ bool frmSubInput::CheckBox(QLineEdit *box)
 {
     const int i = Beam.CurrentI;
     // What a refused box gets back (its stored value), an example of what it
-    // takes, and the message for a value out of its bounds.
-    QString putBack, example, message;
+    // takes, and why its value is refused.
+    QString putBack, example;
+    std::optional<std::string> refusal;
     const std::optional<double> read = ReadBox(box->text());
     const double x = read.value_or(0);
     if (box == txtEI) {
         putBack = Beam.EI(i) != 0 ? Plain(Beam.EI(i)) : QStringLiteral("1");
         example = QStringLiteral("1.5");
-        if (!kEIBounds.Contain(x))
-            message = x <= 0 ? QStringLiteral("EI必须大于零!") : OutsideMessage("EI", kEIBounds);
+        refusal = RefusalOfEI(x);
     } else if (box == txtL) {
         putBack = Beam.L(i) != 0 ? Plain(Beam.L(i)) : QStringLiteral("1");
         example = QStringLiteral("7.5");
-        if (!kLBounds.Contain(x))
-            message = x <= 0 ? QStringLiteral("L必须大于零!") : OutsideMessage("L", kLBounds);
+        refusal = RefusalOfL(x);
     } else if (box == txtQ) {
         putBack = General(Beam.Q(i));
         example = QStringLiteral("1200");
-        if (!kLoadBounds.Contain(x))
-            message
-                = x <= 0 ? QStringLiteral("荷载必须大于零!") : OutsideMessage("荷载", kLoadBounds);
+        refusal = RefusalOfLoad(x);
     } else if (box == txtPosA) {
         putBack = Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : DefaultPosA();
         example = QStringLiteral("0.5");
-        if (!kPosABounds.Contain(x))
-            message = x <= 0 || x > 1 ? QStringLiteral("a必须在0-1之间!")
-                                      : QStringLiteral("a不能小于%1!").arg(Plain(kPosABounds.min));
+        refusal = RefusalOfPosA(x);
     }
+    QString message;
     if (!read)
         message = NotANumberMessage(box->text(), example);
+    else if (refusal)
+        message = QString::fromStdString(*refusal);
     if (message.isEmpty())
         return true;
     ShowMessage(this, message);
