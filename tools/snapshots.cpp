@@ -31,20 +31,19 @@ void Wait(int ms)
     loop.exec();
 }
 
+// Three spans; the middle one carries a point load and a uniform load.
 void SetSampleBeam()
 {
-    struct Span {
+    const struct {
         double ei, l;
-        std::int16_t type;
-        double q, a;
-    };
-    const Span spans[] = { { 1, 4, kUniformLoad, 10, 1 }, { 2, 6, kPointLoad, 30, 0.4 },
-        { 1.5, 5, kUniformLoad, 8, 0.6 } };
+        SpanLoads loads;
+    } spans[] = { { 1, 4, { { kUniformLoad, 10, 1 } } },
+        { 2, 6, { { kPointLoad, 30, 0.4 }, { kUniformLoad, 5, 1 } } },
+        { 1.5, 5, { { kUniformLoad, 8, 0.6 } } } };
     for (int k = 1; k <= 3; ++k) {
-        const Span &s = spans[k - 1];
-        Beam.EI(k) = s.ei;
-        Beam.L(k) = s.l;
-        Beam.Loads(k) = { { s.type, s.q, s.a } };
+        Beam.EI(k) = spans[k - 1].ei;
+        Beam.L(k) = spans[k - 1].l;
+        Beam.Loads(k) = spans[k - 1].loads;
     }
 }
 

@@ -24,10 +24,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <tuple>
 
 #include <atomic>
 #include <chrono>
@@ -354,17 +356,23 @@ private:
 
     void Key(QWidget *window)
     {
-        static const std::pair<Qt::Key, const char *> keys[] = { { Qt::Key_Tab, "Tab" },
-            { Qt::Key_Backtab, "Shift+Tab" }, { Qt::Key_Return, "Return" },
-            { Qt::Key_Enter, "Enter" }, { Qt::Key_Escape, "Escape" }, { Qt::Key_Space, "Space" },
-            { Qt::Key_Up, "Up" }, { Qt::Key_Down, "Down" }, { Qt::Key_Left, "Left" },
-            { Qt::Key_Right, "Right" }, { Qt::Key_Backspace, "Backspace" },
-            { Qt::Key_Delete, "Delete" }, { Qt::Key_Home, "Home" }, { Qt::Key_End, "End" },
-            { Qt::Key_PageDown, "PageDown" } };
-        const auto &[key, name] = keys[Pick(int(std::size(keys)))];
+        // Copy and paste too: whatever was copied last (a beam, the results)
+        // is pasted.
+        static const std::tuple<Qt::Key, Qt::KeyboardModifiers, const char *> keys[]
+            = { { Qt::Key_Tab, {}, "Tab" }, { Qt::Key_Backtab, {}, "Shift+Tab" },
+                  { Qt::Key_Return, {}, "Return" }, { Qt::Key_Enter, Qt::KeypadModifier, "Enter" },
+                  { Qt::Key_Escape, {}, "Escape" }, { Qt::Key_Space, {}, "Space" },
+                  { Qt::Key_Up, {}, "Up" }, { Qt::Key_Down, {}, "Down" },
+                  { Qt::Key_Left, {}, "Left" }, { Qt::Key_Right, {}, "Right" },
+                  { Qt::Key_Backspace, {}, "Backspace" }, { Qt::Key_Delete, {}, "Delete" },
+                  { Qt::Key_Home, {}, "Home" }, { Qt::Key_End, {}, "End" },
+                  { Qt::Key_PageDown, {}, "PageDown" },
+                  { Qt::Key_C, Qt::ControlModifier, "Ctrl+C" },
+                  { Qt::Key_V, Qt::ControlModifier, "Ctrl+V" } };
+        const auto &[key, modifiers, name] = keys[Pick(int(std::size(keys)))];
         QWidget *target = Focused(window);
         Note(std::string("key ") + name + " on " + Name(target));
-        QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(target, key, modifiers);
     }
 
     void PickFromCombo(QWidget *window)
@@ -444,22 +452,20 @@ private:
             Fail("EI0 outside the accepted range");
         for (int k = 1; k <= n; ++k) {
             const std::string span = "span " + std::to_string(k) + ": ";
-            const auto type = b.LoadType(k);
             if (b.EI(k) == 0) {
-                if (b.L(k) != 0 || b.Q(k) != 0 || b.PosA(k) != 0 || type != kNoLoad)
+                if (b.L(k) != 0 || !b.Loads(k).empty())
                     Fail(span + "an undefined span holds values");
                 continue;
             }
             if (!kEIBounds.Contain(b.EI(k)) || !kLBounds.Contain(b.L(k)))
                 Fail(span + "EI or L outside the accepted range");
-            if (type == kNoLoad) {
-                if (b.Q(k) != 0 || b.PosA(k) != 0)
-                    Fail(span + "a span without load holds a load");
-            } else if (type == kUniformLoad || type == kPointLoad) {
-                if (!kLoadBounds.Contain(b.Q(k)) || !kPosABounds.Contain(b.PosA(k)))
+            if (b.Loads(k).size() > std::size_t(kMaxLoadsPerSpan))
+                Fail(span + "more loads than a span takes");
+            for (const Load &load : b.Loads(k)) {
+                if (load.type != kUniformLoad && load.type != kPointLoad)
+                    Fail(span + "an unknown load type");
+                if (!kLoadBounds.Contain(load.q) || !kPosABounds.Contain(load.a))
                     Fail(span + "a load outside the accepted range");
-            } else {
-                Fail(span + "an unknown load type");
             }
         }
     }

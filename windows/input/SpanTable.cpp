@@ -5,7 +5,9 @@
 #include "windows/common/Accessibility.h"
 
 #include <QItemSelectionModel>
+
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace zorvik {
 
@@ -58,38 +60,86 @@ SpanTableRows::SpanTableRows(QObject *parent)
     , written_(static_cast<std::size_t>(std::max<int>(Beam.SpanCount, 0)), false)
 {
     // A span kept from before shows at once.
-    for (int row = 0; row < Count() && row < Beam.EI.Count(); ++row)
-        written_[static_cast<std::size_t>(row)] = Beam.EI(row + 1) != 0;
+    for (int k = 1; k <= int(written_.size()) && k <= Beam.EI.Count(); ++k)
+        written_[std::size_t(k - 1)] = Beam.EI(k) != 0;
+    Lay();
+}
+
+int SpanTableRows::RowsOf(int span) const
+{
+    if (!written_[std::size_t(span - 1)] || Beam.Loads.Count() < span)
+        return 1;
+    return std::max<int>(1, static_cast<int>(Beam.Loads(span).size()));
+}
+
+void SpanTableRows::Lay()
+{
+    rows_.clear();
+    for (int k = 1; k <= int(written_.size()); ++k)
+        for (int j = 0, n = RowsOf(k); j < n; ++j)
+            rows_.push_back({ k, j });
+}
+
+int SpanTableRows::SpanOf(int row) const
+{
+    return row >= 0 && row < Count() ? rows_[std::size_t(row)].span : 0;
+}
+
+int SpanTableRows::FirstRow(int span) const
+{
+    const auto first
+        = std::find_if(rows_.begin(), rows_.end(), [span](const Row &r) { return r.span == span; });
+    return first == rows_.end() ? -1 : static_cast<int>(first - rows_.begin());
 }
 
 void SpanTableRows::RewriteRow(int span)
 {
-    const int row = span - 1;
-    if (row < 0 || row >= Count())
+    if (span < 1 || span > int(written_.size()))
         return;
-    written_[static_cast<std::size_t>(row)] = true;
-    emit RowRewritten(row);
+    const int first = FirstRow(span);
+    const int before = static_cast<int>(
+        std::count_if(rows_.begin(), rows_.end(), [span](const Row &r) { return r.span == span; }));
+    written_[std::size_t(span - 1)] = true;
+    const int after = RowsOf(span);
+    if (after > before) {
+        emit RowsInserting(first + before, first + after - 1);
+        Lay();
+        emit RowsInserted();
+    } else if (after < before) {
+        emit RowsRemoving(first + after, first + before - 1);
+        Lay();
+        emit RowsRemoved();
+    }
+    emit RowsRewritten(first, first + after - 1);
 }
 
 QString SpanTableRows::Cell(int row, int column) const
 {
-    const int span = row + 1;
-    if (row < 0 || row >= Count() || Beam.EI.Count() < span
-        || !written_[static_cast<std::size_t>(row)])
+    if (row < 0 || row >= Count())
         return {};
+    const Row r = rows_[std::size_t(row)];
+    const int span = r.span;
+    if (Beam.EI.Count() < span || !written_[std::size_t(span - 1)])
+        return {};
+    const SpanLoads &loads = Beam.Loads(span);
+    if (r.load >= std::max<int>(1, int(loads.size())))
+        return {}; // a row on its way out
+    const Load *load = loads.empty() ? nullptr : &loads[std::size_t(r.load)];
+    // The span's name, rigidity and length stand on its first row.
     switch (column) {
     case kSpan:
-        return QStringLiteral("第") + Pattern(span, "##") + QStringLiteral("跨");
+        return r.load == 0 ? QStringLiteral("第") + Pattern(span, "##") + QStringLiteral("跨")
+                           : QString();
     case kEI:
-        return Pattern(Beam.EI(span), "##0.00");
+        return r.load == 0 ? Pattern(Beam.EI(span), "##0.00") : QString();
     case kL:
-        return Pattern(Beam.L(span), "##0.00");
+        return r.load == 0 ? Pattern(Beam.L(span), "##0.00") : QString();
     case kLoadType:
-        return LoadTypeText(Beam.LoadType(span));
+        return LoadTypeText(load ? load->type : kNoLoad);
     case kQ:
-        return Pattern(Beam.Q(span), "##0.00");
+        return Pattern(load ? load->q : 0, "##0.00");
     case kPosA:
-        return Pattern(Beam.PosA(span), "##0.00");
+        return Pattern(load ? load->a : 0, "##0.00");
     default:
         return {};
     }
@@ -97,26 +147,32 @@ QString SpanTableRows::Cell(int row, int column) const
 
 QString SpanTableRows::Heard(int row) const
 {
-    const int span = row + 1;
+    const int span = SpanOf(row);
     const QString name = QStringLiteral("第%1跨").arg(span);
-    if (row < 0 || row >= Count() || Beam.EI.Count() < span || Beam.EI(span) == 0)
+    if (span == 0 || Beam.EI.Count() < span || Beam.EI(span) == 0)
         return name + QStringLiteral("，未定义");
-    // The cells as shown (a defined span's row has been rewritten), each with
-    // its name and unit; a value the two decimals round is heard as stored,
-    // in the span dialog's form, so that listening back confirms it.
+    // The cells as shown (a defined span's rows have been rewritten), each
+    // with its name and unit; a value the two decimals round is heard as
+    // stored, in the span dialog's form, so that listening back confirms it.
+    // A span of several loads says which of them the row shows.
     const auto value
         = [](double stored) { return QString::fromStdString(ExactText(stored, "##0.00")); };
-    const std::int16_t type = Beam.LoadType(span);
-    QString text = name
-        + QStringLiteral("，EI %1 EI0，L %2 m，荷载类型 ")
-              .arg(value(Beam.EI(span)), value(Beam.L(span)))
-        + Cell(row, kLoadType).trimmed();
-    if (type == kUniformLoad || type == kPointLoad)
+    const int j = rows_[std::size_t(row)].load;
+    const SpanLoads &loads = Beam.Loads(span);
+    QString text = name;
+    if (j == 0)
+        text
+            += QStringLiteral("，EI %1 EI0，L %2 m").arg(value(Beam.EI(span)), value(Beam.L(span)));
+    if (loads.size() > 1)
+        text += QStringLiteral("，第%1个荷载（共%2个）").arg(j + 1).arg(loads.size());
+    text += QStringLiteral("，荷载类型 ") + Cell(row, kLoadType).trimmed();
+    if (std::size_t(j) < loads.size()) {
+        const Load &load = loads[std::size_t(j)];
+        const bool uniform = load.type == kUniformLoad;
         text += QStringLiteral("，%1 %2 %3，a/L %4")
-                    .arg(type == kUniformLoad ? QStringLiteral("q") : QStringLiteral("P"),
-                        value(Beam.Q(span)),
-                        type == kUniformLoad ? QStringLiteral("kN/m") : QStringLiteral("kN"),
-                        value(Beam.PosA(span)));
+                    .arg(uniform ? QStringLiteral("q") : QStringLiteral("P"), value(load.q),
+                        uniform ? QStringLiteral("kN/m") : QStringLiteral("kN"), value(load.a));
+    }
     return text;
 }
 
@@ -125,8 +181,14 @@ SpanColumnModel::SpanColumnModel(SpanTableRows *rows, int column, QObject *paren
     , rows_(rows)
     , column_(column)
 {
-    connect(rows, &SpanTableRows::RowRewritten, this, [this](int row) {
-        emit dataChanged(index(row), index(row), { Qt::DisplayRole, Qt::AccessibleTextRole });
+    connect(rows, &SpanTableRows::RowsInserting, this,
+        [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(rows, &SpanTableRows::RowsInserted, this, [this] { endInsertRows(); });
+    connect(rows, &SpanTableRows::RowsRemoving, this,
+        [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(rows, &SpanTableRows::RowsRemoved, this, [this] { endRemoveRows(); });
+    connect(rows, &SpanTableRows::RowsRewritten, this, [this](int first, int last) {
+        emit dataChanged(index(first), index(last), { Qt::DisplayRole, Qt::AccessibleTextRole });
     });
 }
 

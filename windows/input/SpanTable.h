@@ -7,10 +7,11 @@
 
 namespace zorvik {
 
-// The span table's rows, read from the beam model: row r is span r + 1. A row
-// shows its span once it has been rewritten (after the span dialog) or when
-// the span was defined before the table opened, and is empty otherwise. A
-// screen reader hears a row whole, with its column names.
+// The span table's rows, read from the beam model: one row per load, a span
+// without loads on one row; span k's rows follow span k - 1's. A span's rows
+// show it once they have been rewritten (after the span dialog or a paste)
+// or when the span was defined before the table opened; until then it is one
+// empty row. A screen reader hears a row whole, with its column names.
 class SpanTableRows : public QObject {
     Q_OBJECT
 
@@ -21,17 +22,33 @@ public:
     // Rows for the allocated beam.
     explicit SpanTableRows(QObject *parent = nullptr);
 
-    int Count() const { return static_cast<int>(written_.size()); }
-    // The span's row shows the span as the beam model holds it now.
+    int Count() const { return static_cast<int>(rows_.size()); }
+    // The span a row shows, and the row where a span begins.
+    int SpanOf(int row) const;
+    int FirstRow(int span) const;
+    // The span's rows show the span as the beam model holds it now.
     void RewriteRow(int span);
     QString Cell(int row, int column) const;
     QString Heard(int row) const; // the whole row, as a reader says it
 
 signals:
-    void RowRewritten(int row);
+    // Rows come and go at a span's end as its loads do, between these.
+    void RowsInserting(int first, int last);
+    void RowsInserted();
+    void RowsRemoving(int first, int last);
+    void RowsRemoved();
+    void RowsRewritten(int first, int last);
 
 private:
-    std::vector<bool> written_; // by row
+    struct Row {
+        int span;
+        int load; // the span's load shown, from 0
+    };
+    int RowsOf(int span) const; // as the model holds it now
+    void Lay(); // the rows, from what is written
+
+    std::vector<bool> written_; // by span, from 0
+    std::vector<Row> rows_;
 };
 
 // One column of the rows, as a list.

@@ -3,8 +3,10 @@
 #include "frmStart.h"
 #include "frmSubInput.h"
 #include "model/Beam.h"
+#include "model/BeamTable.h"
 #include "model/NumberText.h"
 #include "windows/common/Accessibility.h"
+#include "windows/common/Clipboard.h"
 #include "windows/common/LeaveCheck.h"
 #include "windows/common/NumberBox.h"
 #include "windows/common/Platform.h"
@@ -131,6 +133,31 @@ frmInput::frmInput(QWidget *parent)
     KeepColumnsOnOneRow();
     cmbN->setCurrentIndex(0);
     Beam.CurrentI = 1;
+    // A whole beam comes in from a spreadsheet and goes back out.
+    AddPasteCommand(this, [this] { Paste(); });
+    AddCopyCommand(this, [this] { Copy(); });
+}
+
+void frmInput::Paste()
+{
+    const TableReading read = ReadBeamTable(ClipboardText().toStdString(), Beam.SpanCount);
+    if (!read.error.empty()) {
+        ShowMessage(this, QString::fromStdString(read.error)); // nothing changes
+        return;
+    }
+    for (const TableSpan &s : read.spans) {
+        Beam.EI(s.span) = s.ei;
+        Beam.L(s.span) = s.l;
+        Beam.Loads(s.span) = s.loads;
+        RewriteRow(s.span);
+    }
+    cmbN->setCurrentIndex(read.spans.front().span - 1);
+    SelectSpanRow(read.spans.front().span);
+}
+
+void frmInput::Copy()
+{
+    CopyText(QString::fromStdString(WriteBeamTable(Beam)));
 }
 
 void frmInput::FitSelector()
@@ -182,7 +209,8 @@ void frmInput::KeepColumnsOnOneRow()
 {
     // The row the user moves to in one column is selected in the others; only
     // the column with the focus changes its current row, which is what a
-    // screen reader hears.
+    // screen reader hears. Choosing a row chooses its span in the selector,
+    // and a span chosen there is the row the table selects.
     for (SpanColumn *column : Columns())
         connect(column->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, column](const QModelIndex &current) {
@@ -190,7 +218,27 @@ void frmInput::KeepColumnsOnOneRow()
                     if (other != column)
                         other->selectionModel()->select(other->model()->index(current.row(), 0),
                             QItemSelectionModel::ClearAndSelect);
+                if (const int span = rows_->SpanOf(current.row()))
+                    cmbN->setCurrentIndex(span - 1);
             });
+    connect(cmbN, &QComboBox::currentIndexChanged, this, [this](int entry) {
+        if (entry >= 0)
+            SelectSpanRow(entry + 1);
+    });
+}
+
+void frmInput::SelectSpanRow(int span)
+{
+    // Every column has the table's row selected.
+    const QModelIndexList selected = ListI->selectionModel()->selectedRows();
+    if (!selected.isEmpty() && rows_->SpanOf(selected.first().row()) == span)
+        return; // on one of its rows already
+    const int row = rows_->FirstRow(span);
+    for (SpanColumn *column : Columns()) {
+        const QModelIndex index = column->model()->index(row, 0);
+        column->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        column->scrollTo(index);
+    }
 }
 
 int frmInput::SelectedSpan() const

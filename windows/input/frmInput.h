@@ -56,6 +56,9 @@ private:
     std::array<SpanColumn *, SpanTableRows::kColumnCount> Columns() const;
     void KeepColumnsInStep();
     void KeepColumnsOnOneRow(); // once the lists have their models
+    void SelectSpanRow(int span); // the table's row, where the span begins
+    void Paste();
+    void Copy();
 
     SpanTableRows *rows_;
     LeaveCheck *leaving_;

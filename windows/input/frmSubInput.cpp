@@ -16,7 +16,9 @@ namespace zorvik {
 
 namespace {
 
-constexpr Place kWindow { 3885, 2880, 4335, 3690 };
+// The window is 525 twips taller than its first design, for the row of
+// loads under its buttons; every other control keeps its place.
+constexpr Place kWindow { 3885, 2880, 4335, 4215 };
 constexpr Place kLabel1 { 360, 300, 255, 195 };
 constexpr Place kLblCurrentI { 720, 300, 195, 195 };
 constexpr Place kLabel7 { 1020, 300, 375, 195 };
@@ -41,6 +43,12 @@ constexpr Place kOptQ { 2160, 240, 1095, 195 };
 // In the window:
 constexpr Place kCommand1 { 1860, 3000, 795, 435 };
 constexpr Place kCommand2 { 2940, 3000, 855, 435 };
+// The row of loads, ending under 取消.
+constexpr Place kLblLoad { 255, 3690, 900, 195 };
+constexpr Place kCmdPrevious { 1215, 3600, 660, 375 };
+constexpr Place kCmdNext { 1935, 3600, 660, 375 };
+constexpr Place kCmdAdd { 2655, 3600, 540, 375 };
+constexpr Place kCmdRemove { 3255, 3600, 540, 375 };
 
 QString General(double x)
 {
@@ -83,6 +91,11 @@ frmSubInput::frmSubInput(QWidget *parent)
     txtPosA = new QLineEdit(QStringLiteral("0.5"), Frame1);
     Command1 = new QPushButton(QStringLiteral("确定"), this);
     Command2 = new QPushButton(QStringLiteral("取消"), this);
+    lblLoad = new QLabel(this);
+    cmdPrevious = new QPushButton(QStringLiteral("上一个"), this);
+    cmdNext = new QPushButton(QStringLiteral("下一个"), this);
+    cmdAdd = new QPushButton(QStringLiteral("添加"), this);
+    cmdRemove = new QPushButton(QStringLiteral("删除"), this);
 
     const std::pair<QWidget *, const char *> names[]
         = { { Label1, "Label1" }, { lblCurrentI, "lblCurrentI" }, { Label7, "Label7" },
@@ -90,17 +103,20 @@ frmSubInput::frmSubInput(QWidget *parent)
               { Label5, "Label5" }, { txtL, "txtL" }, { Label2, "Label2" }, { Frame2, "Frame2" },
               { optNone, "optNone" }, { optP, "optP" }, { optQ, "optQ" }, { lblQ, "lblQ" },
               { txtQ, "txtQ" }, { lbl_PerQ, "lbl_PerQ" }, { lblPosA, "lblPosA" },
-              { txtPosA, "txtPosA" }, { Command1, "Command1" }, { Command2, "Command2" } };
+              { txtPosA, "txtPosA" }, { Command1, "Command1" }, { Command2, "Command2" },
+              { lblLoad, "lblLoad" }, { cmdPrevious, "cmdPrevious" }, { cmdNext, "cmdNext" },
+              { cmdAdd, "cmdAdd" }, { cmdRemove, "cmdRemove" } };
     for (const auto &[w, name] : names)
         w->setObjectName(name);
 
-    const std::pair<QWidget *, Place> places[]
-        = { { Label1, kLabel1 }, { lblCurrentI, kLblCurrentI }, { Label7, kLabel7 },
-              { Frame1, kFrame1 }, { Label3, kLabel3 }, { txtEI, kTxtEI }, { Label4, kLabel4 },
-              { Label5, kLabel5 }, { txtL, kTxtL }, { Label2, kLabel2 }, { Frame2, kFrame2 },
-              { optNone, kOptNone }, { optP, kOptP }, { optQ, kOptQ }, { lblQ, kLblQ },
-              { txtQ, kTxtQ }, { lbl_PerQ, kLblPerQ }, { lblPosA, kLblPosA }, { txtPosA, kTxtPosA },
-              { Command1, kCommand1 }, { Command2, kCommand2 } };
+    const std::pair<QWidget *, Place> places[] = { { Label1, kLabel1 },
+        { lblCurrentI, kLblCurrentI }, { Label7, kLabel7 }, { Frame1, kFrame1 },
+        { Label3, kLabel3 }, { txtEI, kTxtEI }, { Label4, kLabel4 }, { Label5, kLabel5 },
+        { txtL, kTxtL }, { Label2, kLabel2 }, { Frame2, kFrame2 }, { optNone, kOptNone },
+        { optP, kOptP }, { optQ, kOptQ }, { lblQ, kLblQ }, { txtQ, kTxtQ }, { lbl_PerQ, kLblPerQ },
+        { lblPosA, kLblPosA }, { txtPosA, kTxtPosA }, { Command1, kCommand1 },
+        { Command2, kCommand2 }, { lblLoad, kLblLoad }, { cmdPrevious, kCmdPrevious },
+        { cmdNext, kCmdNext }, { cmdAdd, kCmdAdd }, { cmdRemove, kCmdRemove } };
     for (const auto &[w, place] : places)
         PlaceControl(w, place);
 
@@ -122,42 +138,69 @@ frmSubInput::frmSubInput(QWidget *parent)
     lblPosA->setToolTip(
         QStringLiteral("a为集中荷载距左支座距离或均布荷载最右端到最左端即左支座的距离"));
 
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
+    cmdPrevious->setToolTip(QStringLiteral("显示本跨的上一个荷载"));
+    cmdNext->setToolTip(QStringLiteral("显示本跨的下一个荷载"));
+    cmdAdd->setToolTip(QStringLiteral("给本跨再加一个荷载"));
+    cmdRemove->setToolTip(QStringLiteral("删除显示的荷载"));
+
+    for (QPushButton *button : { Command1, Command2, cmdPrevious, cmdNext, cmdAdd, cmdRemove })
+        button->setAutoDefault(false);
     connect(optNone, &QRadioButton::clicked, this, &frmSubInput::optNoneClick);
     connect(optP, &QRadioButton::clicked, this, &frmSubInput::optPClick);
     connect(optQ, &QRadioButton::clicked, this, &frmSubInput::optQClick);
     connect(Command1, &QPushButton::clicked, this, &frmSubInput::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &frmSubInput::Command2Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmSubInput::cmdPreviousClick);
+    connect(cmdNext, &QPushButton::clicked, this, &frmSubInput::cmdNextClick);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmSubInput::cmdAddClick);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmSubInput::cmdRemoveClick);
     leaving_ = new LeaveCheck(
         this, [this](QWidget *box) { return CheckBox(static_cast<QLineEdit *>(box)); });
     for (QLineEdit *box : { txtEI, txtL, txtQ, txtPosA })
         leaving_->Watch(box);
-    // Cancel keeps nothing that could be checked, and 无 discards the load
-    // boxes; a value the dialog put back itself is not refused again, so a
-    // refused box can always be left.
+    // Cancel keeps nothing that could be checked, and 无 and 删除 discard
+    // the load boxes; a value the dialog put back itself is not refused
+    // again, so a refused box can always be left.
     leaving_->LetGo([this](QWidget *box, QWidget *next) {
         const bool loadBox = box == txtQ || box == txtPosA;
-        return next == Command2 || (next == optNone && loadBox)
+        return next == Command2 || ((next == optNone || next == cmdRemove) && loadBox)
             || (putBack_.contains(box) && static_cast<QLineEdit *>(box)->text() == putBack_[box]);
     });
 
-    QWidget *focusOrder[] = { optQ, Command1, txtPosA, txtQ, optP, optNone, txtEI, txtL, Command2 };
+    QWidget *focusOrder[] = { optQ, Command1, txtPosA, txtQ, optP, optNone, txtEI, txtL, Command2,
+        cmdPrevious, cmdNext, cmdAdd, cmdRemove };
     for (std::size_t i = 0; i + 1 < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     SetUpWindow(this, QStringLiteral("输入参数"), kWindow, Border::FixedTool, false);
     setModal(true);
 
     // Opening. The option of the stored load type is selected and its
-    // procedure run, so OK stores exactly what the dialog shows.
+    // procedure run, so OK stores exactly what the dialog shows; a span of
+    // several loads shows its first.
     const int i = Beam.CurrentI;
     lblCurrentI->setText(General(i));
     FitLabels();
-    // The caption is the span table's too: a reader hears which span this is.
-    setAccessibleDescription(Label1->text() + lblCurrentI->text().trimmed() + Label7->text());
+    // The caption is the span table's too: a reader hears which span this is,
+    // and how many loads it has where it has several.
+    QString heard = Label1->text() + lblCurrentI->text().trimmed() + Label7->text();
+    if (Beam.Loads(i).size() > 1)
+        heard += QStringLiteral("，共%1个荷载").arg(Beam.Loads(i).size());
+    setAccessibleDescription(heard);
     txtEI->setText(Beam.EI(i) != 0 ? General(Beam.EI(i)) : QStringLiteral("1"));
     txtL->setText(Beam.L(i) != 0 ? General(Beam.L(i)) : Plain(1));
-    switch (Beam.LoadType(i)) {
+    loads_ = Beam.Loads(i);
+    if (loads_.empty())
+        loads_.push_back({ kNoLoad, 0, 0 });
+    ShowEntry(0);
+    // As in any group of options, the focus enters on the chosen one, heard
+    // as selected; without a stored load, on the first in the focus order.
+    (Shown().type == kPointLoad ? optP : optQ)->setFocus();
+}
+
+void frmSubInput::ShowEntry(int index)
+{
+    shown_ = index;
+    switch (Shown().type) {
     case kUniformLoad:
         optQ->setChecked(true);
         optQClick();
@@ -171,9 +214,36 @@ frmSubInput::frmSubInput(QWidget *parent)
         optNoneClick();
         break;
     }
-    // As in any group of options, the focus enters on the chosen one, heard
-    // as selected; without a stored load, on the first in the focus order.
-    (Beam.LoadType(i) == kPointLoad ? optP : optQ)->setFocus();
+}
+
+QString frmSubInput::LoadCountText() const
+{
+    if (loads_.size() == 1 && optNone->isChecked())
+        return QStringLiteral("无荷载");
+    return QStringLiteral("第%1个荷载，共%2个").arg(shown_ + 1).arg(loads_.size());
+}
+
+void frmSubInput::UpdateLoadRow(QPushButton *pressed)
+{
+    const int count = static_cast<int>(loads_.size());
+    const bool none = count == 1 && optNone->isChecked();
+    lblLoad->setText(none ? QStringLiteral("荷载 0/0")
+                          : QStringLiteral("荷载 %1/%2").arg(shown_ + 1).arg(count));
+    cmdPrevious->setEnabled(shown_ > 0);
+    cmdNext->setEnabled(shown_ + 1 < count);
+    cmdRemove->setEnabled(!none);
+    // A reader hears which load is shown with each button of the row, and
+    // when it changes under the button pressed.
+    const QString heard = LoadCountText();
+    lblLoad->setAccessibleName(heard);
+    for (QPushButton *button : { cmdPrevious, cmdNext, cmdAdd, cmdRemove })
+        button->setAccessibleDescription(heard);
+    // A button pressed into disabling itself hands the focus to its row.
+    if (pressed && !pressed->isEnabled())
+        (pressed == cmdNext && cmdPrevious->isEnabled()          ? cmdPrevious
+                : pressed == cmdPrevious && cmdNext->isEnabled() ? cmdNext
+                                                                 : cmdAdd)
+            ->setFocus(Qt::OtherFocusReason);
 }
 
 void frmSubInput::FitLabels()
@@ -203,17 +273,20 @@ void frmSubInput::ShowLoadGroup(bool visible)
 void frmSubInput::optNoneClick()
 {
     ShowLoadGroup(false);
+    UpdateLoadRow();
 }
 
 void frmSubInput::ShowLoad(const QString &symbol, const QString &unit)
 {
-    const int i = Beam.CurrentI;
+    // The values of the load shown, as stored or last taken from the boxes.
+    const Load &load = Shown();
     lblQ->setText(symbol);
-    txtQ->setText(Beam.Q(i) != 0 ? General(Beam.Q(i)) : Plain(1));
+    txtQ->setText(load.q != 0 ? General(load.q) : Plain(1));
     lbl_PerQ->setText(unit);
     txtQ->setAccessibleDescription(unit);
-    txtPosA->setText(Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : DefaultPosA());
+    txtPosA->setText(load.a != 0 ? General(load.a) : DefaultPosA());
     ShowLoadGroup(true);
+    UpdateLoadRow();
 }
 
 QString frmSubInput::DefaultPosA() const
@@ -253,11 +326,11 @@ bool frmSubInput::CheckBox(QLineEdit *box)
         example = QStringLiteral("7.5");
         refusal = RefusalOfL(x);
     } else if (box == txtQ) {
-        putBack = General(Beam.Q(i));
+        putBack = General(Shown().q);
         example = QStringLiteral("1200");
         refusal = RefusalOfLoad(x);
     } else if (box == txtPosA) {
-        putBack = Beam.PosA(i) != 0 ? General(Beam.PosA(i)) : DefaultPosA();
+        putBack = Shown().a != 0 ? General(Shown().a) : DefaultPosA();
         example = QStringLiteral("0.5");
         refusal = RefusalOfPosA(x);
     }
@@ -274,27 +347,79 @@ bool frmSubInput::CheckBox(QLineEdit *box)
     return false;
 }
 
+bool frmSubInput::TakeShownLoad()
+{
+    const bool withLoad = optQ->isChecked() || optP->isChecked();
+    if (withLoad && (!leaving_->Run(txtQ) || !leaving_->Run(txtPosA)))
+        return false;
+    Load &load = loads_[std::size_t(shown_)];
+    if (withLoad)
+        load = { optQ->isChecked() ? kUniformLoad : kPointLoad, Read(txtQ), Read(txtPosA) };
+    else if (optNone->isChecked())
+        load.type = kNoLoad;
+    return true;
+}
+
 void frmSubInput::Command1Click()
 {
     // Every box the store reads was checked on leaving it; check again so that
     // nothing refused is ever stored.
-    QLineEdit *read[] = { txtEI, txtL, txtQ, txtPosA };
-    const bool withLoad = optQ->isChecked() || optP->isChecked();
-    for (QLineEdit *box : read) {
-        if ((box == txtQ || box == txtPosA) && !withLoad)
-            continue;
-        if (!leaving_->Run(box))
-            return;
-    }
+    if (!leaving_->Run(txtEI) || !leaving_->Run(txtL) || !TakeShownLoad())
+        return;
     const int i = Beam.CurrentI;
     Beam.EI(i) = Read(txtEI);
     Beam.L(i) = Read(txtL);
-    if (optNone->isChecked())
-        Beam.Loads(i).clear();
-    else if (withLoad)
-        Beam.Loads(i)
-            = { { optQ->isChecked() ? kUniformLoad : kPointLoad, Read(txtQ), Read(txtPosA) } };
+    // Every load of the dialog, but those where 无 is chosen.
+    SpanLoads loads;
+    for (const Load &load : loads_)
+        if (load.type != kNoLoad)
+            loads.push_back(load);
+    Beam.Loads(i) = loads;
     accept();
+}
+
+void frmSubInput::cmdPreviousClick()
+{
+    if (shown_ > 0 && TakeShownLoad()) {
+        ShowEntry(shown_ - 1);
+        UpdateLoadRow(cmdPrevious);
+    }
+}
+
+void frmSubInput::cmdNextClick()
+{
+    if (shown_ + 1 < int(loads_.size()) && TakeShownLoad()) {
+        ShowEntry(shown_ + 1);
+        UpdateLoadRow(cmdNext);
+    }
+}
+
+void frmSubInput::cmdAddClick()
+{
+    if (!TakeShownLoad())
+        return;
+    // A span without loads takes its first; a new load is of the kind shown.
+    const bool none = loads_.size() == 1 && Shown().type == kNoLoad;
+    if (!none && loads_.size() >= std::size_t(kMaxLoadsPerSpan)) {
+        ShowMessage(this, QStringLiteral("每跨最多可有%1个荷载!").arg(kMaxLoadsPerSpan));
+        return;
+    }
+    const std::int16_t type = none ? kUniformLoad : Shown().type;
+    if (none)
+        loads_.clear();
+    loads_.push_back({ type == kNoLoad ? kUniformLoad : type, 0, 0 });
+    ShowEntry(static_cast<int>(loads_.size()) - 1);
+    UpdateLoadRow(cmdAdd);
+}
+
+void frmSubInput::cmdRemoveClick()
+{
+    // The load shown goes, whatever its boxes hold.
+    loads_.erase(loads_.begin() + shown_);
+    if (loads_.empty())
+        loads_.push_back({ kNoLoad, 0, 0 });
+    ShowEntry(std::min(shown_, static_cast<int>(loads_.size()) - 1));
+    UpdateLoadRow(cmdRemove);
 }
 
 void frmSubInput::Command2Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Beam.h"
 #include "windows/common/Frame.h"
 #include "windows/common/LeaveCheck.h"
 
@@ -10,10 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <vector>
+
 namespace zorvik {
 
-// Defines span CurrentI: rigidity, length and load, each box checked when it
-// loses focus. OK stores the span; Cancel leaves it.
+// Defines span CurrentI: rigidity, length and loads, each box checked when it
+// loses focus. The load group shows one of the span's loads at a time; the
+// row under the buttons goes to each, adds and removes them. OK stores the
+// span with every load; Cancel leaves it as it was.
 class frmSubInput : public QDialog {
     Q_OBJECT
 
@@ -41,6 +46,11 @@ public:
     QLineEdit *txtPosA;
     QPushButton *Command1;
     QPushButton *Command2;
+    QLabel *lblLoad; // which load the load group shows: "荷载 2/3"
+    QPushButton *cmdPrevious;
+    QPushButton *cmdNext;
+    QPushButton *cmdAdd;
+    QPushButton *cmdRemove;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -52,6 +62,10 @@ private:
     void optQClick();
     void Command1Click();
     void Command2Click();
+    void cmdPreviousClick();
+    void cmdNextClick();
+    void cmdAddClick();
+    void cmdRemoveClick();
 
     void FitLabels();
     void ShowLoadGroup(bool visible);
@@ -63,6 +77,20 @@ private:
     // and returns false.
     bool CheckBox(QLineEdit *box);
 
+    // The loads as the dialog holds them until OK: the one shown is taken
+    // from the boxes when the dialog goes to another, and kNoLoad where 无
+    // is chosen (a span without loads holds one such entry). Each entry's
+    // values are what its boxes show when it is chosen again.
+    const Load &Shown() const { return loads_[std::size_t(shown_)]; }
+    // Checks the load boxes and takes them into the load shown; false if a
+    // box is refused.
+    bool TakeShownLoad();
+    void ShowEntry(int index);
+    QString LoadCountText() const; // as heard: "第2个荷载，共3个"
+    void UpdateLoadRow(QPushButton *pressed = nullptr);
+
+    std::vector<Load> loads_;
+    int shown_ = 0;
     LeaveCheck *leaving_;
     QHash<QWidget *, QString> putBack_; // what each refused box was given back
 };

@@ -135,12 +135,28 @@ QString DiagramDescription()
 
 QStringList PreviewValueLines()
 {
+    // As the span table's rows say them: a value its two decimals would round
+    // is heard as stored.
+    const auto value = [](double x) { return Text(ExactText(x, "##0.00")); };
     QStringList lines;
-    for (int k = 1; k <= Beam.SpanCount && k <= Beam.L.Count(); ++k)
-        lines << QStringLiteral("第%1跨：EI %2 EI0，L %3 m")
-                     .arg(k)
-                     .arg(Text(ExactText(Beam.EI(k), "##0.00")),
-                         Text(ExactText(Beam.L(k), "##0.00")));
+    for (int k = 1; k <= Beam.SpanCount && k <= Beam.L.Count(); ++k) {
+        QString line = QStringLiteral("第%1跨：EI %2 EI0，L %3 m")
+                           .arg(k)
+                           .arg(value(Beam.EI(k)), value(Beam.L(k)));
+        const SpanLoads &loads = Beam.Loads(k);
+        if (loads.empty())
+            line += QStringLiteral("，无荷载");
+        else if (loads.size() > 1)
+            line += QStringLiteral("，%1个荷载").arg(loads.size());
+        for (const Load &load : loads) {
+            const bool uniform = load.type == kUniformLoad;
+            line += QStringLiteral("，%1 %2 %3 %4，a/L %5")
+                        .arg(uniform ? QStringLiteral("均布荷载") : QStringLiteral("集中荷载"),
+                            uniform ? QStringLiteral("q") : QStringLiteral("P"), value(load.q),
+                            uniform ? QStringLiteral("kN/m") : QStringLiteral("kN"), value(load.a));
+        }
+        lines << line;
+    }
     return lines;
 }
 

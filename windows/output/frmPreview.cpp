@@ -10,6 +10,7 @@
 #include "windows/common/Twips.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace zorvik {
@@ -23,6 +24,14 @@ constexpr Place kListValues { 360, 2040, 9060, 375 };
 constexpr Rgb kBarColour { 0, 0, 0 };
 // A node's tick reaches this far to each side, with the pixel it ends in.
 constexpr double kTickHalfWidth = 30 + kTwipsPerPixel;
+
+// The loads stand on the bar: a point load is an arrow from this high
+// above it, a uniform load a line this high over its stretch, with strokes
+// down to the bar about every kStroke twips; a span's further uniform loads
+// stand higher, up to kBandHighest.
+constexpr Rgb kLoadColour { 192, 0, 0 };
+constexpr double kArrowTail = 700, kArrowHead = 90, kArrowHalfWidth = 45;
+constexpr double kBandLowest = 250, kBandHighest = 550, kBandStep = 100, kStroke = 200;
 
 } // namespace
 
@@ -111,6 +120,40 @@ void frmPreview::ReDrawAll(DrawSurface &s)
     for (int k = 1; k <= n; ++k) {
         tick(X(xs + Beam.L(k)));
         xs += Beam.L(k);
+    }
+    // Every load above the bar, where it stands; their values are in the
+    // span table and the list.
+    const float bar = f(y0 - kTwipsPerPixel); // the pixel row above the bar
+    double start = 0;
+    for (int k = 1; k <= n; ++k) {
+        const SpanLoads &loads = Beam.Loads(k);
+        const auto uniforms = std::count_if(
+            loads.begin(), loads.end(), [](const Load &load) { return load.type == kUniformLoad; });
+        const double step = uniforms > 1
+            ? std::min(kBandStep, (kBandHighest - kBandLowest) / double(uniforms - 1))
+            : 0;
+        int u = 0;
+        for (const Load &load : loads) {
+            const double x0 = X(start), x1 = X(start + load.a * Beam.L(k));
+            if (load.type == kPointLoad) {
+                const double top = y0 - kArrowTail;
+                s.Line(f(x1), f(top), f(x1), bar, kLoadColour);
+                s.Line(f(x1 - kArrowHalfWidth), bar - f(kArrowHead), f(x1), bar, kLoadColour);
+                s.Line(f(x1 + kArrowHalfWidth), bar - f(kArrowHead), f(x1), bar, kLoadColour);
+                continue;
+            }
+            const double top = y0 - kBandLowest - step * u++;
+            s.Line(f(x0), f(top), f(x1), f(top), kLoadColour);
+            // Strokes at both ends and evenly between them, as many over a
+            // span however many uniform loads it has.
+            const int strokes = std::clamp(
+                static_cast<int>(std::lround((x1 - x0) / (kStroke * double(uniforms)))), 1, 1000);
+            for (int i = 0; i <= strokes; ++i) {
+                const double x = x0 + (x1 - x0) * i / strokes;
+                s.Line(f(x), f(top), f(x), bar, kLoadColour);
+            }
+        }
+        start += Beam.L(k);
     }
     labels.Print(s);
 }

@@ -11,12 +11,14 @@
 #include "windows/output/frmPreview.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest>
+#include <map>
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -458,6 +460,159 @@ private slots:
         QVERIFY(driver.messages.empty());
     }
 
+    // A span of several loads takes a row per load; its name, EI and L stand
+    // on the first. Its rows come and go with its loads.
+    void aSpanOfSeveralLoadsTakesARowEach()
+    {
+        ModalDriver driver;
+        frmInput *table = OpenTable(3, false, false);
+        DefineSpan(driver, table, 3, Uniform(4, 1));
+        OnSpan(driver, table, 2, [](frmSubInput *d) {
+            FillSpan(d, Uniform(6, 5, 1, 2)); // 确定 with one load
+        });
+        OnSpan(driver, table, 2, [](frmSubInput *d) {
+            QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
+            ClickOption(d->optP);
+            Type(d->txtQ, "85");
+            Type(d->txtPosA, "0.5");
+            QTest::mouseClick(d->Command1, Qt::LeftButton);
+        });
+        QCOMPARE(table->ListI->model()->rowCount(), 4);
+        QCOMPARE(
+            Row(table, 1), (QStringList { "第2跨", "2.00", "6.00", "均布荷载", "5.00", "1.00" }));
+        QCOMPARE(Row(table, 2), (QStringList { "", "", "", "集中荷载", "85.00", "0.50" }));
+        QCOMPARE(
+            Row(table, 3), (QStringList { "第3跨", "1.00", "4.00", "均布荷载", "1.00", "1.00" }));
+        // The span selector still chooses spans.
+        QCOMPARE(table->cmbN->count(), 3);
+
+        OnSpan(driver, table, 2, [](frmSubInput *d) {
+            QTest::mouseClick(d->cmdRemove, Qt::LeftButton);
+            QTest::mouseClick(d->Command1, Qt::LeftButton);
+        });
+        QCOMPARE(table->ListA->model()->rowCount(), 3);
+        QCOMPARE(
+            Row(table, 1), (QStringList { "第2跨", "2.00", "6.00", "集中荷载", "85.00", "0.50" }));
+        QCOMPARE(
+            Row(table, 2), (QStringList { "第3跨", "1.00", "4.00", "均布荷载", "1.00", "1.00" }));
+        QVERIFY(driver.messages.empty());
+    }
+
+    // Choosing a row chooses its span: 定义 opens it.
+    void aRowChosenInTheTableIsTheSpanDefined()
+    {
+        ModalDriver driver;
+        frmInput *table = OpenTable(3, false, false);
+        StoreSpan(2, Uniform(6, 5).With(PointLoad(8, 0.5)));
+        table->RewriteRow(2);
+        table->ListEI->setFocus();
+        QTest::keyClick(table->ListEI, Qt::Key_Down); // span 2, its first load
+        QTest::keyClick(table->ListEI, Qt::Key_Down); // its second
+        QCOMPARE(table->cmbN->currentText(), QStringLiteral(" 2"));
+        QTest::keyClick(table->ListEI, Qt::Key_Down);
+        QCOMPARE(table->cmbN->currentText(), QStringLiteral(" 3"));
+        int opened = 0;
+        driver.OnNextDialog([&](QWidget *w) {
+            opened = Beam.CurrentI;
+            qobject_cast<frmSubInput *>(w)->Command2->click();
+        });
+        table->Command2->click();
+        QCOMPARE(opened, 3);
+        // A span chosen in the selector is the table's row.
+        table->cmbN->setFocus();
+        QTest::keyClick(table->cmbN, Qt::Key_Up);
+        QVERIFY(table->ListQ->selectionModel()->isRowSelected(1, {}));
+    }
+
+    // Ctrl+V anywhere in the span table takes a beam from a spreadsheet: the
+    // spans it names, with all their loads; a bad row refuses the whole paste.
+    void pasteTakesTheSpansItNames_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<std::vector<SpanDef>>("after");
+        QTest::addColumn<QStringList>("row2"); // the table's second row after
+        const std::vector<SpanDef> before { Uniform(4, 1), Point(5, 2, 0.5), Undefined() };
+        const QStringList unchanged { "第2跨", "1.00", "5.00", "集中荷载", "2.00", "0.50" };
+        const QString header = "跨编号\tEI(EI0)\tL(m)\t荷载类型\t集度q\t位置a/L\r\n";
+        QTest::newRow("two spans, one of several loads, focus on 定义")
+            << "Command2"
+            << header
+                + "第1跨\t1\t7.2\t均布荷载\t12\t1\r\n\t\t\t集中荷载\t85\t.25\r\n3\t2\t6\t无\r\n"
+            << ""
+            << std::vector { Uniform(7.2, 12).With(PointLoad(85, 0.25)), before[1], Unloaded(6, 2) }
+            << QStringList { "", "", "", "集中荷载", "85.00", "0.25" };
+        QTest::newRow("focus in the span selector")
+            << "cmbN"
+            << "2\t1\t3\t集中\t4\t.5\n"
+            << "" << std::vector { before[0], Point(3, 4, 0.5), before[2] }
+            << QStringList { "第2跨", "1.00", "3.00", "集中荷载", "4.00", "0.50" };
+        QTest::newRow("a bad row refuses it whole")
+            << "ListQ"
+            << "1\t1\t6\t均布\t10\t1\n2\t1\t6\t均布\t-10\t1\n"
+            << "粘贴的第2行，集度q：荷载必须大于零!" << before << unchanged;
+        QTest::newRow("a span the beam does not have")
+            << "cmdPreview"
+            << "4\t1\t6\t无\n"
+            << "粘贴的第1行，跨编号：本梁只有第1跨到第3跨，没有“4”" << before << unchanged;
+    }
+    void pasteTakesTheSpansItNames()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(std::vector<SpanDef>, after);
+        QFETCH(QStringList, row2);
+        ModalDriver driver;
+        frmInput *table = OpenTable(3, false, false);
+        const std::vector<SpanDef> before { Uniform(4, 1), Point(5, 2, 0.5), Undefined() };
+        for (int k = 1; k <= 3; ++k) {
+            StoreSpan(k, before[std::size_t(k - 1)]);
+            table->RewriteRow(k);
+        }
+        QGuiApplication::clipboard()->setText(text);
+        QWidget *control = ControlAt(table, "frmInput/" + focus);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+        Settle();
+        QStringList seen;
+        for (const SeenMessage &m : driver.messages)
+            seen << m.text;
+        QCOMPARE(seen, message.isEmpty() ? QStringList {} : QStringList { message });
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(Stored(k), after[std::size_t(k - 1)]);
+        QCOMPARE(Row(table, 1), row2);
+    }
+
+    // Ctrl+C copies the whole beam in the form a paste takes: pasted back, it
+    // is the same beam to the last bit.
+    void copiedBeamPastesBackBitForBit()
+    {
+        ModalDriver driver;
+        frmInput *table = OpenTable(3, false, false);
+        const std::vector<SpanDef> beam { Uniform(7.2, 0.1 + 0.2).With(PointLoad(85, 1 / 3.0)),
+            Unloaded(1 / 7.0, 3), Point(4, 1e-6, 1) };
+        for (int k = 1; k <= 3; ++k) {
+            StoreSpan(k, beam[std::size_t(k - 1)]);
+            table->RewriteRow(k);
+        }
+        table->ListL->setFocus();
+        QTest::keyClick(table->ListL, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.startsWith("跨编号\tEI(EI0)\tL(m)\t荷载类型\t集度q\t位置a/L\n第1跨\t1\t7.2\t"
+                                  "均布荷载\t.30000000000000004\t1\n"));
+        for (int k = 1; k <= 3; ++k) {
+            StoreSpan(k, Unloaded(1));
+            table->RewriteRow(k);
+        }
+        table->Command2->setFocus();
+        QTest::keyClick(table->Command2, Qt::Key_V, Qt::ControlModifier);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(Stored(k), beam[std::size_t(k - 1)]);
+        QVERIFY(driver.messages.empty());
+    }
+
     void defineWithATypedSpanNumber_data()
     {
         QTest::addColumn<QString>("typed");
@@ -704,7 +859,8 @@ private slots:
         Beam.L(1) = 0;
         auto fresh = OpenDialog(1);
         QCOMPARE(fresh->windowTitle(), QStringLiteral("输入参数"));
-        QCOMPARE(fresh->geometry(), ToPixels({ 3885, 2880, 4335, 3690 }));
+        // The designed place and width, taller by the row of loads.
+        QCOMPARE(fresh->geometry(), ToPixels({ 3885, 2880, 4335, 4215 }));
         QCOMPARE(fresh->lblCurrentI->text(), QStringLiteral(" 1"));
         QCOMPARE(fresh->txtEI->text(), QStringLiteral("1"));
         QCOMPARE(fresh->txtL->text(), QStringLiteral("1"));
@@ -979,6 +1135,126 @@ private slots:
         QVERIFY(!d->isVisible());
         QCOMPARE(Stored(1), stored);
         QVERIFY(driver.messages.empty());
+    }
+
+    // A span's loads in the span dialog, step by step: the options, a value
+    // typed into a load box, the row's buttons, then how the dialog closes.
+    void severalLoadsInTheSpanDialog_data()
+    {
+        QTest::addColumn<SpanDef>("stored");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<SpanLoads>("after"); // the span's loads once closed
+        QTest::addColumn<QString>("row"); // what the row showed before closing
+        QTest::addColumn<QStringList>("messages");
+        const SpanDef two = Uniform(6, 10).With(PointLoad(50, 0.5));
+        SpanDef twenty = Uniform(6, 10);
+        for (int i = 1; i < kMaxLoadsPerSpan; ++i)
+            twenty = twenty.With(PointLoad(i, 0.5));
+        QTest::newRow("a point load added, then 确定")
+            << Uniform(6, 10) << QStringList { "add", "point", "q=85", "a=.5", "ok" }
+            << SpanLoads { UniformLoad(10), PointLoad(85, 0.5) } << "荷载 2/2" << QStringList {};
+        QTest::newRow("a load added, then 取消")
+            << Uniform(6, 10) << QStringList { "add", "q=85", "cancel" }
+            << SpanLoads { UniformLoad(10) } << "荷载 2/2" << QStringList {};
+        QTest::newRow("a load removed, then the close box")
+            << two << QStringList { "remove", "close" } << two.loads << "荷载 1/1"
+            << QStringList {};
+        QTest::newRow("the first of two removed")
+            << two << QStringList { "remove", "ok" } << SpanLoads { PointLoad(50, 0.5) }
+            << "荷载 1/1" << QStringList {};
+        QTest::newRow("the second changed")
+            << two << QStringList { "next", "q=7", "a=.25", "ok" }
+            << SpanLoads { UniformLoad(10), PointLoad(7, 0.25) } << "荷载 2/2" << QStringList {};
+        QTest::newRow("back and forth keeps what was typed")
+            << two << QStringList { "q=3", "next", "previous", "next", "ok" }
+            << SpanLoads { UniformLoad(3), PointLoad(50, 0.5) } << "荷载 2/2" << QStringList {};
+        QTest::newRow("a refused load stops 下一个")
+            << two << QStringList { "q=-3", "next", "ok" } << two.loads << "荷载 1/2"
+            << QStringList { "荷载必须大于零!" };
+        QTest::newRow("a refused place stops 上一个")
+            << two << QStringList { "next", "a=1.5", "previous", "ok" } << two.loads << "荷载 2/2"
+            << QStringList { "a必须在0-1之间!" };
+        QTest::newRow("a refused load can be removed")
+            << two << QStringList { "next", "q=abc", "remove", "ok" }
+            << SpanLoads { UniformLoad(10) } << "荷载 1/1" << QStringList {};
+        QTest::newRow("无 on one of several drops it")
+            << two << QStringList { "next", "none", "ok" } << SpanLoads { UniformLoad(10) }
+            << "荷载 2/2" << QStringList {};
+        QTest::newRow("a span without loads takes its first")
+            << Unloaded(4) << QStringList { "add", "q=3", "ok" } << SpanLoads { UniformLoad(3) }
+            << "荷载 1/1" << QStringList {};
+        QTest::newRow("the only load removed") << Uniform(6, 10) << QStringList { "remove", "ok" }
+                                               << SpanLoads {} << "荷载 0/0" << QStringList {};
+        QTest::newRow("one load more than a span takes")
+            << twenty << QStringList { "add", "ok" } << twenty.loads << "荷载 1/20"
+            << QStringList { "每跨最多可有20个荷载!" };
+    }
+    void severalLoadsInTheSpanDialog()
+    {
+        QFETCH(SpanDef, stored);
+        QFETCH(QStringList, steps);
+        QFETCH(SpanLoads, after);
+        QFETCH(QString, row);
+        QFETCH(QStringList, messages);
+        SetBeam(false, false, { stored });
+        ModalDriver driver;
+        auto d = OpenDialog(1);
+        const std::map<QString, QAbstractButton *> buttons { { "uniform", d->optQ },
+            { "point", d->optP }, { "none", d->optNone }, { "add", d->cmdAdd },
+            { "remove", d->cmdRemove }, { "next", d->cmdNext }, { "previous", d->cmdPrevious } };
+        for (const QString &step : steps) {
+            if (step.startsWith("q=") || step.startsWith("a=")) {
+                Type(step.startsWith('q') ? d->txtQ : d->txtPosA, step.mid(2));
+            } else if (buttons.count(step)) {
+                if (auto *option = qobject_cast<QRadioButton *>(buttons.at(step)))
+                    ClickOption(option);
+                else
+                    QTest::mouseClick(buttons.at(step), Qt::LeftButton);
+                Settle(); // a refused box takes the focus back
+            } else {
+                QCOMPARE(d->lblLoad->text(), row);
+                if (step == "ok")
+                    QTest::mouseClick(d->Command1, Qt::LeftButton);
+                else if (step == "cancel")
+                    QTest::mouseClick(d->Command2, Qt::LeftButton);
+                else
+                    d->close();
+            }
+        }
+        QVERIFY(!d->isVisible());
+        QCOMPARE(Beam.Loads(1), after);
+        QStringList seen;
+        for (const SeenMessage &m : driver.messages)
+            seen << m.text;
+        QCOMPARE(seen, messages);
+    }
+
+    // The row's buttons go only where there is a load to go to, and a reader
+    // hears which load is shown with each of them.
+    void theRowOfLoadsSaysWhereItIs()
+    {
+        SetBeam(
+            false, false, { Uniform(6, 10).With(PointLoad(50, 0.5)).With(PointLoad(50, 0.75)) });
+        ModalDriver driver;
+        auto d = OpenDialog(1);
+        QCOMPARE(d->accessibleDescription(), QStringLiteral("第1跨，共3个荷载"));
+        QVERIFY(!d->cmdPrevious->isEnabled());
+        QVERIFY(d->cmdNext->isEnabled());
+        QCOMPARE(d->cmdNext->accessibleDescription(), QStringLiteral("第1个荷载，共3个"));
+        d->cmdNext->setFocus();
+        QTest::keyClick(d->cmdNext, Qt::Key_Space);
+        QTest::keyClick(d->cmdNext, Qt::Key_Space);
+        QCOMPARE(d->lblLoad->text(), QStringLiteral("荷载 3/3"));
+        QVERIFY(d->optP->isChecked());
+        QCOMPARE(d->txtPosA->text(), QStringLiteral(" .75"));
+        // At the last load, 下一个 gives the focus to 上一个.
+        QVERIFY(!d->cmdNext->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), d->cmdPrevious);
+        QCOMPARE(d->cmdPrevious->accessibleDescription(), QStringLiteral("第3个荷载，共3个"));
+        // The designed controls keep their places.
+        QCOMPARE(d->Command1->geometry(), ToPixels({ 1860, 3000, 795, 435 }));
+        QCOMPARE(d->Command2->geometry(), ToPixels({ 2940, 3000, 855, 435 }));
+        QCOMPARE(d->Frame1->geometry(), ToPixels({ 240, 720, 3855, 1995 }));
     }
 
     // The span dialog's Cancel, as the user goes: the results are those of the

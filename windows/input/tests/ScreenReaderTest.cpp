@@ -320,6 +320,20 @@ private slots:
             QCOMPARE(Reader(column)->child(row)->text(QAccessible::Name), heard);
     }
 
+    // In a span of several loads each row says which of them it shows; the
+    // span's rigidity and length are heard with its first.
+    void aRowOfSeveralLoadsSaysWhichLoad()
+    {
+        frmInput *table = TableOfThree();
+        StoreSpan(3, Uniform(5, 10).With(PointLoad(30, 0.4)));
+        table->RewriteRow(3);
+        QCOMPARE(Reader(table->ListC)->child(2)->text(QAccessible::Name),
+            QStringLiteral("第3跨，EI 1.00 EI0，L 5.00 m，第1个荷载（共2个），荷载类型 均布荷载，"
+                           "q 10.00 kN/m，a/L 1.00"));
+        QCOMPARE(Reader(table->ListI)->child(3)->text(QAccessible::Name),
+            QStringLiteral("第3跨，第2个荷载（共2个），荷载类型 集中荷载，P 30.00 kN，a/L 0.40"));
+    }
+
     // Each key in the table is heard once, from the column that has the
     // focus; a column the focus comes to tells of the row the table is on.
     void tableMovesAreHeardOnceFromTheFocusedColumn()

@@ -35,13 +35,16 @@ RecordingSurface Draw(double width = kW, double height = kH)
 // of the load on a simple span (top-fibre tension positive).
 double TextbookMoment(int k, double z)
 {
-    const double l = Beam.L(k), c = Beam.PosA(k) * l, q = Beam.Q(k);
+    const double l = Beam.L(k);
     double simple = 0;
-    if (Beam.LoadType(k) == kUniformLoad) {
-        const double left = q * c * (l - c / 2) / l; // support reaction
-        simple = z <= c ? left * z - q * z * z / 2 : left * z - q * c * (z - c / 2);
-    } else if (Beam.LoadType(k) == kPointLoad) {
-        simple = z <= c ? q * (l - c) * z / l : q * c * (l - z) / l;
+    for (const Load &load : Beam.Loads(k)) {
+        const double c = load.a * l, q = load.q;
+        if (load.type == kUniformLoad) {
+            const double left = q * c * (l - c / 2) / l; // support reaction
+            simple += z <= c ? left * z - q * z * z / 2 : left * z - q * c * (z - c / 2);
+        } else if (load.type == kPointLoad) {
+            simple += z <= c ? q * (l - c) * z / l : q * c * (l - z) / l;
+        }
     }
     return Beam.M(k) + (Beam.M(k + 1) - Beam.M(k)) * z / l - simple;
 }
@@ -214,6 +217,33 @@ private slots:
             { "1000 equal spans", true, true, EqualSpans(1000, Uniform(6, 10)), false },
             { "100 point-loaded spans", false, false, EqualSpans(100, Point(5, 10, 0.5)), false },
             { "1000 partly loaded spans", false, true, EqualSpans(1000, Uniform(6, 10, 0.3)),
+                false },
+            { "a main beam of three spans with its secondary beams", false, false,
+                EqualSpans(
+                    3, Uniform(7.2, 12).With(PointLoad(85, 1 / 3.0)).With(PointLoad(85, 2 / 3.0))),
+                true },
+            { "1000 spans of 20 loads", true, false,
+                EqualSpans(1000,
+                    Uniform(6, 10, 0.95)
+                        .With(PointLoad(5, 0.05))
+                        .With(PointLoad(5, 0.1))
+                        .With(PointLoad(5, 0.15))
+                        .With(PointLoad(5, 0.2))
+                        .With(PointLoad(5, 0.25))
+                        .With(PointLoad(5, 0.3))
+                        .With(PointLoad(5, 0.35))
+                        .With(PointLoad(5, 0.4))
+                        .With(PointLoad(5, 0.45))
+                        .With(PointLoad(5, 0.5))
+                        .With(PointLoad(5, 0.55))
+                        .With(PointLoad(5, 0.6))
+                        .With(PointLoad(5, 0.65))
+                        .With(PointLoad(5, 0.7))
+                        .With(PointLoad(5, 0.75))
+                        .With(PointLoad(5, 0.8))
+                        .With(PointLoad(5, 0.85))
+                        .With(PointLoad(5, 0.9))
+                        .With(UniformLoad(3, 0.5))),
                 false },
         };
         const struct {
@@ -554,6 +584,68 @@ private slots:
         for (const Op &line : s.Of(Op::Line))
             offTheAxis = offTheAxis || std::fabs(line.y1 - kY0) > 100;
         QVERIFY(offTheAxis);
+    }
+
+    // A span of several loads: its line passes exactly through the moment
+    // under each point load and at the end of each uniform load, and its
+    // label is its largest sagging moment, at its place.
+    void severalLoadsAreDrawnThroughEveryKnot()
+    {
+        Compute(false, false,
+            { Uniform(8, 10, 0.5).With(PointLoad(20, 0.25)).With(PointLoad(30, 0.625)),
+                Unloaded(4) });
+        const RecordingSurface s = Draw();
+        const double sx = (kXR - 1000) / 12, sy = 2000 / TextbookLargestMoment();
+        const auto reaches = [&](double z) {
+            const double x = 1000 + z * sx, y = kY0 - TextbookMoment(1, z) * sy;
+            for (const Op &line : s.Of(Op::Line))
+                for (const auto &[px, py] :
+                    { std::pair { line.x1, line.y1 }, std::pair { line.x2, line.y2 } })
+                    if (line.x1 != line.x2 && std::fabs(px - x) < 0.01 && std::fabs(py - y) < 0.05)
+                        return true;
+            return false;
+        };
+        for (double z : { 2.0, 4.0, 5.0 })
+            QVERIFY2(reaches(z), qPrintable(QString::number(z)));
+        const std::string label = MomentText(Beam.MSag(1));
+        bool printed = false;
+        for (const Op &op : s.Of(Op::Print))
+            if (op.text == label) {
+                printed = true;
+                QCOMPARE(op.x1, CentredX(1000 + Beam.XSag(1) * sx, label));
+                QCOMPARE(op.y1, float(kY0 - Beam.MSag(1) * sy + 300));
+            }
+        QVERIFY(printed);
+    }
+
+    // Every load stands on the preview's bar: a point load as an arrow, a
+    // uniform load as a line over its stretch, one above another.
+    void previewDrawsEveryLoad()
+    {
+        SetBeam(false, false,
+            { Uniform(4, 10).With(PointLoad(30, 0.25)).With(UniformLoad(5, 0.5)), Point(4, 20, 1),
+                Unloaded(2) });
+        const double w = 10815, h = 2610, xR = w - 1000, y0 = std::nearbyint(h / 2 - 200);
+        const double sx = (xR - 1000) / 10, bar = y0 - 15;
+        RecordingSurface s(w, h);
+        frmPreview preview;
+        preview.ReDrawAll(s);
+        const Rgb red { 192, 0, 0 };
+        int arrows = 0, bands = 0;
+        for (const Op &line : s.Of(Op::Line)) {
+            if (!(line.color == red))
+                continue;
+            arrows += line.x1 == line.x2 && line.y1 == float(y0 - 700) && line.y2 == float(bar);
+            bands += line.y1 == line.y2;
+        }
+        QCOMPARE(arrows, 2);
+        QCOMPARE(bands, 2);
+        QVERIFY(HasLine(s, 1000 + sx, y0 - 700, 1000 + sx, bar)); // P at a quarter of span 1
+        QVERIFY(HasLine(s, 1000 + 8 * sx, y0 - 700, 1000 + 8 * sx, bar)); // on support 3
+        QVERIFY(HasLine(s, 1000, y0 - 250, 1000 + 4 * sx, y0 - 250)); // the full uniform load
+        QVERIFY(HasLine(s, 1000, y0 - 350, 1000 + 2 * sx, y0 - 350)); // the half one, above it
+        const std::string fault = PreviewFault(s, preview);
+        QVERIFY2(fault.empty(), fault.c_str());
     }
 
     void previewOfThreeSpans()

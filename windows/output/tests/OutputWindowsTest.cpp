@@ -391,10 +391,29 @@ private slots:
                "00000kNm。"
             << QStringList { "结点1：0.00000kNm", "第1跨下部受拉最大：无", "结点2：0.00000kNm",
                    "第2跨下部受拉最大：无", "结点3：0.00000kNm" };
+        // Of several loads, the moment under each point load is given.
+        QTest::newRow("diagram, point loads at the quarter points")
+            << true << std::vector { Point(8, 4, 0.25).With(PointLoad(4, 0.75)) }
+            << "弯矩图，单位 kNm，上部受拉为正。共1跨。下部受拉最大 -8.00000kNm，在第1跨 x = 2 m "
+               "处。各值：结点1：0.00000kNm；第1跨第1个荷载处：-8.00000kNm；第1跨第2个荷载处："
+               "-8.00000kNm；第1跨下部受拉最大：-8.00000kNm，x = 2 m；结点2：0.00000kNm。"
+            << QStringList { "结点1：0.00000kNm", "第1跨第1个荷载处：-8.00000kNm",
+                   "第1跨第2个荷载处：-8.00000kNm", "第1跨下部受拉最大：-8.00000kNm，x = 2 m",
+                   "结点2：0.00000kNm" };
         QTest::newRow("preview, two spans")
             << false << twoSpans
-            << "共2跨，总长 6.00 m。第1跨：EI 1.00 EI0，L 2.00 m；第2跨：EI 1.00 EI0，L 4.00 m。"
-            << QStringList { "第1跨：EI 1.00 EI0，L 2.00 m", "第2跨：EI 1.00 EI0，L 4.00 m" };
+            << "共2跨，总长 6.00 m。第1跨：EI 1.00 EI0，L 2.00 m，均布荷载 q 12.00 kN/m，a/L "
+               "1.00；第2跨：EI 1.00 EI0，L 4.00 m，均布荷载 q 12.00 kN/m，a/L 1.00。"
+            << QStringList { "第1跨：EI 1.00 EI0，L 2.00 m，均布荷载 q 12.00 kN/m，a/L 1.00",
+                   "第2跨：EI 1.00 EI0，L 4.00 m，均布荷载 q 12.00 kN/m，a/L 1.00" };
+        QTest::newRow("preview, several loads and none")
+            << false << std::vector { Uniform(7.2, 12).With(PointLoad(85, 0.25)), Unloaded(4) }
+            << "共2跨，总长 11.20 m。第1跨：EI 1.00 EI0，L 7.20 m，2个荷载，均布荷载 q 12.00 "
+               "kN/m，a/L 1.00，集中荷载 P 85.00 kN，a/L 0.25；第2跨：EI 1.00 EI0，L 4.00 "
+               "m，无荷载。"
+            << QStringList { "第1跨：EI 1.00 EI0，L 7.20 m，2个荷载，均布荷载 q 12.00 kN/m，a/L "
+                             "1.00，集中荷载 P 85.00 kN，a/L 0.25",
+                   "第2跨：EI 1.00 EI0，L 4.00 m，无荷载" };
     }
     void drawingsAreReadAsText()
     {
