@@ -41,9 +41,8 @@ void BM_DesignResults(benchmark::State &state)
     ModuleCompute::RunComputation();
     BeamModel &b = Beam;
     for (auto _ : state) {
-        ModuleCompute::ComputeShears(b.R, b.VLeft, b.VRight, b.L, b.Loads, b.M);
-        ModuleCompute::ComputeSagging(b.MSag, b.XSag, b.L, b.Loads, b.M);
-        ModuleCompute::ComputeDeflections(b.WMax, b.XW, b.EI0, b.EI, b.L, b.Loads, b.M);
+        ModuleCompute::ComputeDesignResults(
+            b.R, b.VLeft, b.VRight, b.MSag, b.XSag, b.WMax, b.XW, b.EI0, b.EI, b.L, b.Loads, b.M);
         benchmark::DoNotOptimize(b.WMax(1));
     }
 }

@@ -255,8 +255,10 @@ void ComputeMoments(Array1<double> &M, const Array1<double> &LineI, const Array1
         M(n + 1) = -F(n + 1) + 2 * LineI(n) * Theta(n);
 }
 
-void ComputeShears(Array1<double> &R, Array1<double> &VLeft, Array1<double> &VRight,
-    const Array1<double> &L, const Array1<SpanLoads> &Loads, const Array1<double> &M)
+void ComputeDesignResults(Array1<double> &R, Array1<double> &VLeft, Array1<double> &VRight,
+    Array1<double> &MSag, Array1<double> &XSag, Array1<double> &WMax, Array1<double> &XW,
+    double EI0, const Array1<double> &EI, const Array1<double> &L, const Array1<SpanLoads> &Loads,
+    const Array1<double> &M)
 {
     const int n = L.Count();
     for (int k = 1; k <= n + 1; ++k)
@@ -267,33 +269,18 @@ void ComputeShears(Array1<double> &R, Array1<double> &VLeft, Array1<double> &VRi
         VRight(k) = span.ShearRight();
         // A load on the right support goes straight into it.
         R(k + 1) = span.OnRightSupport();
+        const SpanMoments::Extreme lowest = span.Lowest();
+        MSag(k) = lowest.value;
+        XSag(k) = lowest.z;
+        SpanMoments::Extreme w { 0, 0 };
+        if (EI0 > 0)
+            w = span.Deflection(EI0 * kEI0Unit * EI(k));
+        WMax(k) = w.value;
+        XW(k) = w.z;
     }
     // A support takes the jump of the shear over it.
     for (int k = 1; k <= n + 1; ++k)
         R(k) += (k <= n ? VLeft(k) : 0) - (k >= 2 ? VRight(k - 1) : 0);
-}
-
-void ComputeSagging(Array1<double> &MSag, Array1<double> &XSag, const Array1<double> &L,
-    const Array1<SpanLoads> &Loads, const Array1<double> &M)
-{
-    for (int k = 1; k <= L.Count(); ++k) {
-        const SpanMoments::Extreme lowest = SpanMomentsOf(k, L, Loads, M).Lowest();
-        MSag(k) = lowest.value;
-        XSag(k) = lowest.z;
-    }
-}
-
-void ComputeDeflections(Array1<double> &WMax, Array1<double> &XW, double EI0,
-    const Array1<double> &EI, const Array1<double> &L, const Array1<SpanLoads> &Loads,
-    const Array1<double> &M)
-{
-    for (int k = 1; k <= L.Count(); ++k) {
-        SpanMoments::Extreme w { 0, 0 };
-        if (EI0 > 0)
-            w = SpanMomentsOf(k, L, Loads, M).Deflection(EI0 * kEI0Unit * EI(k));
-        WMax(k) = w.value;
-        XW(k) = w.z;
-    }
 }
 
 void RunComputation()
@@ -322,9 +309,8 @@ void RunComputation()
     // What follows from the moments takes them all from the softer sides:
     // a soft span's deflection can hang on moments far below the largest,
     // which only its own side gives to their last digits.
-    ComputeShears(b.R, b.VLeft, b.VRight, b.L, b.Loads, softer);
-    ComputeSagging(b.MSag, b.XSag, b.L, b.Loads, softer);
-    ComputeDeflections(b.WMax, b.XW, b.EI0, b.EI, b.L, b.Loads, softer);
+    ComputeDesignResults(
+        b.R, b.VLeft, b.VRight, b.MSag, b.XSag, b.WMax, b.XW, b.EI0, b.EI, b.L, b.Loads, softer);
 }
 
 } // namespace zorvik::ModuleCompute

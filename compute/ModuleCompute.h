@@ -49,21 +49,19 @@ void ComputeMoments(Array1<double> &M, const Array1<double> &LineI, const Array1
     const Array1<double> &F, const Array1<double> &MFLeft, bool Flag0, bool FlagN);
 
 // What an engineer designs with, from the node moments and the spans' loads
-// (moments top-fibre tension positive):
-// support reactions in kN, upward positive, and the shear at both ends of
-// every span in kN, positive where the sagging moment grows to the right; a
-// point load on a support is in that support's reaction, in no span's shear;
-void ComputeShears(Array1<double> &R, Array1<double> &VLeft, Array1<double> &VRight,
-    const Array1<double> &L, const Array1<SpanLoads> &Loads, const Array1<double> &M);
-// every span's smallest moment, its largest sagging where negative, and its
-// place in m from the span's left support;
-void ComputeSagging(Array1<double> &MSag, Array1<double> &XSag, const Array1<double> &L,
-    const Array1<SpanLoads> &Loads, const Array1<double> &M);
-// every span's largest deflection in mm, downward positive, and its place,
-// with EI0*10^6*EI(k) kN m^2 and rigid supports. A negative EI0 has no
-// physical deflection: all stay 0.
-void ComputeDeflections(Array1<double> &WMax, Array1<double> &XW, double EI0,
-    const Array1<double> &EI, const Array1<double> &L, const Array1<SpanLoads> &Loads,
+// (moments top-fibre tension positive), span by span:
+// - support reactions in kN, upward positive, and the shear at both ends of
+//   every span in kN, positive where the sagging moment grows to the right;
+//   a point load on a support is in that support's reaction, in no span's
+//   shear;
+// - every span's smallest moment, its largest sagging where negative, and
+//   its place in m from the span's left support;
+// - every span's largest deflection in mm, downward positive, and its
+//   place, with EI0*10^6*EI(k) kN m^2 and rigid supports. A negative EI0 has
+//   no physical deflection: all stay 0.
+void ComputeDesignResults(Array1<double> &R, Array1<double> &VLeft, Array1<double> &VRight,
+    Array1<double> &MSag, Array1<double> &XSag, Array1<double> &WMax, Array1<double> &XW,
+    double EI0, const Array1<double> &EI, const Array1<double> &L, const Array1<SpanLoads> &Loads,
     const Array1<double> &M);
 
 // EI0 is given in 10^6 kN m^2.

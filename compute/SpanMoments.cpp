@@ -47,33 +47,42 @@ SpanMoments SpanMoments::Of(double l, const SpanLoads &all, double mLeft, double
 {
     SpanMoments s { l, mLeft, mRight, {}, {} };
     // A load left at a = 0 carries nothing.
+    s.loads.reserve(all.size());
     for (const Load &load : all)
         if ((load.type == kUniformLoad || load.type == kPointLoad) && load.a > 0)
             s.loads.push_back(load);
 
     // The knots as shares of the span: the left support, every load's end or
     // place, and the right support, kept apart from a load standing on it.
-    std::vector<double> x { 0 };
+    std::vector<double> x;
+    x.reserve(s.loads.size() + 2);
+    x.push_back(0);
     for (const Load &load : s.loads)
         x.push_back(load.a);
     std::sort(x.begin() + 1, x.end());
     x.erase(std::unique(x.begin(), x.end()), x.end());
-    std::vector<double> m { mLeft };
-    for (std::size_t j = 1; j < x.size(); ++j) {
+    x.push_back(1);
+    // The moment at each knot but the supports, where it is the node's.
+    const auto momentAt = [&](std::size_t j) {
+        if (j == 0)
+            return mLeft;
+        if (j + 1 == x.size())
+            return mRight;
         double simple = 0;
         for (const Load &load : s.loads)
             simple += SimpleSpanMoment(load, l, x[j]);
-        m.push_back(mLeft + x[j] * (mRight - mLeft) - simple);
-    }
-    x.push_back(1);
-    m.push_back(mRight);
-
+        return mLeft + x[j] * (mRight - mLeft) - simple;
+    };
+    s.stretches.reserve(x.size() - 1);
+    double m0 = mLeft;
     for (std::size_t j = 0; j + 1 < x.size(); ++j) {
         double w = 0;
         for (const Load &load : s.loads)
             if (load.type == kUniformLoad && load.a >= x[j + 1])
                 w += load.q;
-        s.stretches.push_back({ x[j] * l, x[j + 1] * l, (x[j + 1] - x[j]) * l, m[j], m[j + 1], w });
+        const double m1 = momentAt(j + 1);
+        s.stretches.push_back({ x[j] * l, x[j + 1] * l, (x[j + 1] - x[j]) * l, m0, m1, w });
+        m0 = m1;
     }
     return s;
 }
@@ -237,29 +246,34 @@ SpanMoments::Extreme SpanMoments::Deflection(double ei) const
     // EI w'' = M with w downward and M top-fibre tension positive. With G
     // the moment integrated twice from the left support, w = (G(z) - z G(l)/l)
     // / EI is zero at both supports; it turns where G'(z) = G(l)/l.
-    std::vector<Polynomial> pieces;
-    for (const Stretch &s : stretches)
-        if (s.h > 0)
-            pieces.push_back({ s.z0, s.h, s.m0, (s.m1 - s.m0) / s.h - s.w * s.h / 2, s.w / 2 });
-
-    // G' and G at each piece's start.
-    const std::size_t count = pieces.size();
-    if (count == 0)
-        return { 0, 0 };
-    std::vector<double> once(count + 1), twice(count + 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Polynomial &s = pieces[i];
-        once[i + 1] = once[i] + s.Once(s.len);
-        twice[i + 1] = twice[i] + once[i] * s.len + s.Twice(s.len);
+    // Each stretch as a polynomial.
+    const auto piece = [](const Stretch &s) {
+        return Polynomial { s.z0, s.h, s.m0, (s.m1 - s.m0) / s.h - s.w * s.h / 2, s.w / 2 };
+    };
+    // G' and G at the right support first, for the chord; then, stretch by
+    // stretch, at each one's start.
+    double once = 0, twice = 0, end = 0;
+    for (const Stretch &stretch : stretches) {
+        if (!(stretch.h > 0))
+            continue;
+        const Polynomial s = piece(stretch);
+        twice += once * s.len + s.Twice(s.len);
+        once += s.Once(s.len);
+        end = s.z0 + s.len;
     }
-    const double chord = twice[count] / (pieces[count - 1].z0 + pieces[count - 1].len);
+    if (!(end > 0))
+        return { 0, 0 };
+    const double chord = twice / end;
 
     Extreme found { 0, 0 };
-    for (std::size_t i = 0; i < count; ++i) {
-        const Polynomial &s = pieces[i];
-        const auto slope = [&](double t) { return once[i] + s.Once(t) - chord; };
+    once = twice = 0;
+    for (const Stretch &stretch : stretches) {
+        if (!(stretch.h > 0))
+            continue;
+        const Polynomial s = piece(stretch);
+        const auto slope = [&](double t) { return once + s.Once(t) - chord; };
         const auto consider = [&](double t) {
-            const double w = (twice[i] + once[i] * t + s.Twice(t) - (s.z0 + t) * chord) / ei;
+            const double w = (twice + once * t + s.Twice(t) - (s.z0 + t) * chord) / ei;
             if (std::fabs(w) > std::fabs(found.value))
                 found = { w, s.z0 + t };
         };
@@ -291,6 +305,8 @@ SpanMoments::Extreme SpanMoments::Deflection(double ei) const
             consider(t);
         }
         consider(s.len);
+        twice += once * s.len + s.Twice(s.len);
+        once += s.Once(s.len);
     }
     return { found.value * 1000, found.z }; // m to mm
 }

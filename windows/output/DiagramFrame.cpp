@@ -1,6 +1,5 @@
 #include "DiagramFrame.h"
 
-#include "compute/SpanMoments.h"
 #include "model/Beam.h"
 
 #include <algorithm>
@@ -37,11 +36,17 @@ float CentredX(double x, const std::string &text)
 
 double LargestDrawnMoment()
 {
+    std::vector<SpanMoments> spans;
+    for (int k = 1; k <= Beam.SpanCount; ++k)
+        spans.push_back(SpanMomentsOf(Beam, k));
+    return LargestDrawnMoment(spans);
+}
+
+double LargestDrawnMoment(const std::vector<SpanMoments> &spans)
+{
     double largest = 0;
-    for (int k = 1; k <= Beam.SpanCount; ++k) {
-        const SpanMoments s = SpanMomentsOf(Beam, k);
+    for (const SpanMoments &s : spans)
         largest = std::max({ largest, std::fabs(s.Largest()), std::fabs(s.Smallest()) });
-    }
     return largest;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "compute/SpanMoments.h"
 #include "windows/common/DrawSurface.h"
 #include "windows/common/Twips.h"
 
 #include <string>
+#include <vector>
 
 namespace zorvik {
 
@@ -43,6 +45,8 @@ DiagramFrame FrameOf(const DrawSurface &surface);
 // The largest magnitude the diagram draws: every node moment and every point
 // of every span's moment line. 0 for a beam without moments.
 double LargestDrawnMoment();
+// The same of spans whose moment lines are at hand.
+double LargestDrawnMoment(const std::vector<SpanMoments> &spans);
 
 // Labels are centred on x by their length, taking every character as this
 // wide.

@@ -188,7 +188,12 @@ void frmDrawM::DrawM(DrawSurface &s)
     // Vertical scale: the largest magnitude drawn, sagging included, lies on
     // the band's edge; 2000 twips per kNm when there is none. Divided by Mmax
     // first, a tiny Mmax does not overflow the scale.
-    const double mMax = LargestDrawnMoment();
+    // Each span's moment line, read once.
+    std::vector<SpanMoments> spans;
+    spans.reserve(std::size_t(n));
+    for (int k = 1; k <= n; ++k)
+        spans.push_back(SpanMomentsOf(Beam, k));
+    const double mMax = LargestDrawnMoment(spans);
     const bool scaled = mMax > 0 && std::isfinite(mMax);
     const auto X = [&](double metres) { return static_cast<float>(1000 + metres * sx); };
     const auto Y = [&](double moment) {
@@ -228,13 +233,10 @@ void frmDrawM::DrawM(DrawSurface &s)
     };
     const auto addNodeLabel
         = [&](double m, float x) { addLabel(m, x, { m > 0 ? Y(m) - 180 : Y(m) + 30 }); };
-    std::vector<SpanMoments> spans(std::size_t(n) + 1);
-    for (int k = 1; k <= n; ++k)
-        spans[k] = SpanMomentsOf(Beam, k);
     double xs = 0;
     for (int k = 1; k <= n; ++k) {
         addNodeLabel(Beam.M(k), X(xs));
-        const SpanMoments &span = spans[k];
+        const SpanMoments &span = spans[std::size_t(k - 1)];
         if (const auto m = span.LabelValue())
             addLabel(
                 *m, X(xs + span.LabelZ()), { Y(*m) + 300, Y(std::min(*m, span.Smallest())) + 30 });
@@ -252,7 +254,7 @@ void frmDrawM::DrawM(DrawSurface &s)
     // right end back to the load.
     xs = 0;
     for (int k = 1; k <= n; ++k) {
-        for (const SpanMoments::Stretch &st : spans[k].stretches) {
+        for (const SpanMoments::Stretch &st : spans[std::size_t(k - 1)].stretches) {
             if (!(st.z1 > st.z0))
                 continue;
             const auto at = [&](double z) { return st.At(z - st.z0); };
