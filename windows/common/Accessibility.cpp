@@ -138,6 +138,14 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 
 } // namespace
 
+QString Spoken(QString text)
+{
+    for (qsizetype i = text.size() - 1; i > 0; --i)
+        if ((text[i] == u'-' || text[i] == u'+') && (text[i - 1] == u':' || text[i - 1] == u'：'))
+            text.insert(i, u' ');
+    return text;
+}
+
 void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);

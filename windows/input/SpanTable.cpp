@@ -204,7 +204,7 @@ QVariant SpanColumnModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole)
         return rows_->Cell(index.row(), column_);
     if (role == Qt::AccessibleTextRole)
-        return rows_->Heard(index.row());
+        return Spoken(rows_->Heard(index.row()));
     return {};
 }
 

@@ -293,6 +293,9 @@ bool frmInput::AllSpansDefined()
             ShowMessage(this,
                 QStringLiteral("第") + QString::fromStdString(GeneralText(i))
                     + QStringLiteral("跨未定义!"));
+            // The selector shows that span: 定义 is one key away.
+            cmbN->setCurrentIndex(i - 1);
+            FocusForCorrection(cmbN);
             return false;
         }
     }

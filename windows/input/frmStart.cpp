@@ -63,7 +63,7 @@ frmStart::frmStart(QWidget *parent)
     cmbFlagN = new ComboBox(this);
     Label5 = new QLabel(QStringLiteral("EI0 ="), this);
     txtEI0 = new QLineEdit(QStringLiteral("1"), this);
-    Label6 = new QLabel(QStringLiteral("*10e6 kN m^2"), this);
+    Label6 = new QLabel(QStringLiteral("×10⁶ kN·m²"), this);
     btnConfirm = new QPushButton(QStringLiteral("下一步>"), this);
     Command2 = new QPushButton(QStringLiteral("退 出"), this);
     Line1 = new QFrame(this);
@@ -114,7 +114,7 @@ frmStart::frmStart(QWidget *parent)
     NameAfterLabels(cmbFlag0, Label9);
     NameAfterLabels(cmbFlagN, Label7);
     NameAfterLabel(txtEI0, Label5);
-    txtEI0->setAccessibleDescription(QStringLiteral("×10⁶ kN·m²")); // the unit, spoken
+    txtEI0->setAccessibleDescription(Label6->text()); // the unit, spoken
 
     Label5->setToolTip(QStringLiteral("此值甚至可不填，它实际上是个相对值"));
     btnConfirm->setToolTip(QStringLiteral("进行下一步计算"));
@@ -204,13 +204,18 @@ void frmStart::btnConfirmClick()
     }
     if (!leaving_->Run(txtN))
         return;
-    const std::int16_t spans = RoundToInt16(ReadNumber(txtN->currentText().toStdString()));
+    const double typed = ReadNumber(txtN->currentText().toStdString());
+    const std::int16_t spans = RoundToInt16(typed);
     if (spans <= 0) {
         refuse(txtN, QStringLiteral("跨数必须大于零！"));
         return;
     }
     if (spans > kMaxSpans) {
         refuse(txtN, QStringLiteral("跨数不能超过%1！").arg(kMaxSpans));
+        return;
+    }
+    if (typed != spans) { // 2.5 spans are no beam
+        refuse(txtN, QStringLiteral("跨数必须是整数！"));
         return;
     }
     if (!leaving_->Run(cmbFlag0) || !leaving_->Run(cmbFlagN))

@@ -44,7 +44,7 @@ constexpr Place kOptQ { 2160, 240, 1095, 195 };
 constexpr Place kCommand1 { 1860, 3000, 795, 435 };
 constexpr Place kCommand2 { 2940, 3000, 855, 435 };
 // The row of loads, ending under 取消.
-constexpr Place kLblLoad { 255, 3690, 900, 195 };
+constexpr Place kLblLoad { 240, 3690, 960, 195 };
 constexpr Place kCmdPrevious { 1215, 3600, 660, 375 };
 constexpr Place kCmdNext { 1935, 3600, 660, 375 };
 constexpr Place kCmdAdd { 2655, 3600, 540, 375 };
@@ -326,7 +326,8 @@ bool frmSubInput::CheckBox(QLineEdit *box)
         example = QStringLiteral("7.5");
         refusal = RefusalOfL(x);
     } else if (box == txtQ) {
-        putBack = General(Shown().q);
+        // What the box showed: the stored load, or the 1 of a new one.
+        putBack = Shown().q != 0 ? General(Shown().q) : Plain(1);
         example = QStringLiteral("1200");
         refusal = RefusalOfLoad(x);
     } else if (box == txtPosA) {

@@ -23,6 +23,8 @@ DrawingValues::DrawingValues(const QString &name, const QStringList &values, QWi
     viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
     setUniformItemSizes(true);
     addItems(values); // in one step, so a reader's bridge hears of one change
+    for (int i = 0; i < count(); ++i)
+        item(i)->setData(Qt::AccessibleTextRole, Spoken(values[i]));
     setCurrentRow(0);
     AnnounceCurrentItemOnFocus(this);
 }

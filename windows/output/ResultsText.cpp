@@ -2,6 +2,7 @@
 
 #include "model/Beam.h"
 #include "model/NumberText.h"
+#include "windows/common/Accessibility.h"
 
 #include <algorithm>
 
@@ -13,6 +14,9 @@ QString General(double x)
 {
     return QString::fromStdString(GeneralText(x));
 }
+
+// The node moments' section, as said before each of its rows.
+const QString kNodeMomentsSpoken = QStringLiteral("各结点弯矩");
 
 int NodeCount()
 {
@@ -34,13 +38,14 @@ SectionRow SpanRow(int k, QStringList values)
 
 enum class Layout {
     Value, // "结点 1: 30"
-    Ends, // "第1跨: 30, -30"
-    ValueAndPlace, // "第1跨:-45，x = 5 m"
+    Ends, // "第1跨: 左端 30，右端 -30"
+    ValueAndPlace, // "第1跨: -45，x = 5 m"
 };
 
 struct Section {
     QString heading;
     QString spoken; // the section's name, said before each of its rows
+    QString columns; // the copied text's names of its columns, with units
     Layout layout;
     QList<SectionRow> rows;
     QString note; // a line in place of the rows
@@ -51,22 +56,24 @@ QList<Section> Sections()
     if (!BeamAllocated())
         return {};
     const int n = Beam.SpanCount;
-    Section reactions { kReactionsHeading, QStringLiteral("支座反力"), Layout::Value, {}, {} };
+    Section reactions { kReactionsHeading, QStringLiteral("支座反力"),
+        QStringLiteral("结点\tR (kN)"), Layout::Value, {}, {} };
     for (int k = 1; k <= n + 1; ++k)
         reactions.rows << SectionRow { QStringLiteral("结点") + General(k),
             QStringLiteral("结点%1").arg(k), { General(Beam.R(k)) } };
-    Section shears { kShearsHeading, QStringLiteral("剪力"), Layout::Ends, {}, {} };
+    Section shears { kShearsHeading, QStringLiteral("剪力"),
+        QStringLiteral("跨\t左端 V (kN)\t右端 V (kN)"), Layout::Ends, {}, {} };
     for (int k = 1; k <= n; ++k)
         shears.rows << SpanRow(k, { General(Beam.VLeft(k)), General(Beam.VRight(k)) });
     Section sagging { kSaggingHeading, QStringLiteral("跨内最大下部受拉弯矩"),
-        Layout::ValueAndPlace, {}, {} };
+        QStringLiteral("跨\tM (kNm)\tx (m)"), Layout::ValueAndPlace, {}, {} };
     for (int k = 1; k <= n; ++k) {
         const SaggingText s = SaggingOf(k);
         sagging.rows << SpanRow(
             k, s.sags ? QStringList { s.value, s.x } : QStringList { kNoSagging });
     }
-    Section deflections { kDeflectionsHeading, QStringLiteral("最大挠度"), Layout::ValueAndPlace,
-        {}, {} };
+    Section deflections { kDeflectionsHeading, QStringLiteral("最大挠度"),
+        QStringLiteral("跨\tw (mm)\tx (m)"), Layout::ValueAndPlace, {}, {} };
     if (Beam.EI0 > 0) {
         for (int k = 1; k <= n; ++k)
             deflections.rows << SpanRow(k, { General(Beam.WMax(k)), General(Beam.XW(k)) });
@@ -76,15 +83,17 @@ QList<Section> Sections()
     return { reactions, shears, sagging, deflections };
 }
 
-// A row as the list shows it; each value keeps the general form's blank.
+// A row as the list shows it: a blank after the colon, then the values.
 QString Shown(Layout layout, const SectionRow &row)
 {
-    const QString head = row.listName + QLatin1Char(':');
-    if (row.values.size() == 1) // a value in the general form, or 无 after a blank
-        return head + (row.values[0] == kNoSagging ? QLatin1Char(' ') + kNoSagging : row.values[0]);
+    const QString head = row.listName + QStringLiteral(": ");
+    const QStringList &v = row.values;
+    if (v.size() == 1) // a value, or 无
+        return head + v[0].trimmed();
     if (layout == Layout::Ends)
-        return head + row.values[0] + QStringLiteral(", ") + row.values[1].trimmed();
-    return head + row.values[0] + QStringLiteral("，x =") + row.values[1] + QStringLiteral(" m");
+        return head + QStringLiteral("左端 ") + v[0].trimmed() + QStringLiteral("，右端 ")
+            + v[1].trimmed();
+    return head + v[0].trimmed() + QStringLiteral("，x = ") + v[1].trimmed() + QStringLiteral(" m");
 }
 
 } // namespace
@@ -100,13 +109,13 @@ QList<ResultRow> ResultRows()
     for (int k = 1; k <= NodeCount(); ++k) {
         const QString line
             = QStringLiteral("结点") + General(k) + QLatin1Char(':') + General(Beam.M(k));
-        rows << ResultRow { line, line };
+        rows << ResultRow { line, kNodeMomentsSpoken + QStringLiteral("，") + Spoken(line) };
     }
     for (const Section &section : Sections()) {
         rows << ResultRow { section.heading, section.heading, true };
         for (const SectionRow &row : section.rows) {
             const QString shown = Shown(section.layout, row);
-            rows << ResultRow { shown, section.spoken + QStringLiteral("，") + shown };
+            rows << ResultRow { shown, section.spoken + QStringLiteral("，") + Spoken(shown) };
         }
         if (!section.note.isEmpty())
             rows << ResultRow { section.note,
@@ -122,6 +131,8 @@ QString ResultsAsText()
         text += QStringLiteral("结点%1\t%2\n").arg(k).arg(General(Beam.M(k)).trimmed());
     for (const Section &section : Sections()) {
         text += section.heading + QLatin1Char('\n');
+        if (!section.rows.isEmpty())
+            text += section.columns + QLatin1Char('\n');
         for (const SectionRow &row : section.rows) {
             text += row.copyName;
             for (const QString &value : row.values)

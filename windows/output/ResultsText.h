@@ -22,7 +22,8 @@ inline const QString kNoDeflection = QStringLiteral("EI0 为负，不计算挠�
 inline const QString kNoSagging = QStringLiteral("无");
 
 // One row of the results list as shown, and as a screen reader hears it:
-// with its section, since the rows of different sections look alike.
+// with its section, since the rows of different sections look alike, and a
+// blank before a sign after a colon.
 struct ResultRow {
     QString text;
     QString heard;
@@ -33,7 +34,8 @@ struct ResultRow {
 QList<ResultRow> ResultRows();
 
 // For a report or a spreadsheet: each section's heading on a line of its own,
-// then its values separated by tabs, each as the list shows it:
+// then a row that names its columns with their units ("跨<TAB>M (kNm)<TAB>x
+// (m)"), then its values separated by tabs, each as the list shows it:
 // "结点2<TAB>18", "第1跨<TAB>30<TAB>-30", "第1跨<TAB>-45<TAB>5".
 QString ResultsAsText();
 

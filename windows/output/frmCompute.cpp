@@ -69,8 +69,8 @@ frmCompute::frmCompute(QWidget *parent)
 
     List1->setAccessibleName(Label1->text());
     AnnounceCurrentItemOnFocus(List1);
-    // The whole list, whichever row is selected.
-    AddCopyCommand(List1, [] { CopyText(ResultsAsText()); });
+    // The whole list, whichever row is selected, wherever the focus is.
+    AddCopyCommand(this, [] { CopyText(ResultsAsText()); });
 
     connect(btnNew, &QPushButton::clicked, this, &frmCompute::btnNewClick);
     connect(Command1, &QPushButton::clicked, this, &frmCompute::Command1Click);
@@ -85,7 +85,7 @@ frmCompute::frmCompute(QWidget *parent)
     ModuleCompute::RunComputation();
     FillList();
     // A reader hears what the window lists when it opens.
-    setAccessibleDescription(ResultsDescription());
+    setAccessibleDescription(Spoken(ResultsDescription()));
 }
 
 frmCompute *frmCompute::Current()

@@ -9,6 +9,7 @@
 #include "frmCompute.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
+#include "windows/common/Accessibility.h"
 #include "windows/common/Clipboard.h"
 #include "windows/common/PainterSurface.h"
 #include "windows/common/Platform.h"
@@ -98,7 +99,7 @@ frmDrawM::frmDrawM(QWidget *parent)
 
     // A reader cannot see the diagram: it hears a summary when the window
     // opens, and every value in the list after the buttons.
-    setAccessibleDescription(DiagramDescription());
+    setAccessibleDescription(Spoken(DiagramDescription()));
     ListValues = new DrawingValues(
         QStringLiteral("弯矩值 (kNm，上部受拉为正)"), DiagramValueLines(), this);
     ListValues->setObjectName("ListValues");

@@ -6,6 +6,7 @@
 #include "LabelLayout.h"
 #include "model/Beam.h"
 #include "model/NumberText.h"
+#include "windows/common/Accessibility.h"
 #include "windows/common/PainterSurface.h"
 #include "windows/common/Twips.h"
 
@@ -46,7 +47,7 @@ frmPreview::frmPreview(QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
     // A reader hears the spans' summary when the preview opens, and every
     // span in the list after the button.
-    setAccessibleDescription(PreviewDescription());
+    setAccessibleDescription(Spoken(PreviewDescription()));
     ListValues = new DrawingValues(QStringLiteral("各跨刚度与跨长"), PreviewValueLines(), this);
     ListValues->setObjectName("ListValues");
     PlaceControl(ListValues, kListValues);

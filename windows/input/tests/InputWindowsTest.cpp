@@ -271,6 +271,13 @@ private slots:
         QTest::newRow("beyond the 16-bit range") << "1e9"
                                                  << "1"
                                                  << "跨数不能超过1000！";
+        // Not taken silently as 2 spans.
+        QTest::newRow("2.5 spans") << "2.5"
+                                   << "1"
+                                   << "跨数必须是整数！";
+        QTest::newRow("1000.5 spans") << "1000.5"
+                                      << "1"
+                                      << "跨数必须是整数！";
     }
     void startRefusesBadInput()
     {
@@ -304,19 +311,21 @@ private slots:
                                                            : ei0);
     }
 
-    void startAcceptsWhatRoundsToASpanCount_data()
+    void startAcceptsAWholeSpanCount_data()
     {
         QTest::addColumn<QString>("spans");
         QTest::addColumn<QString>("ei0");
         QTest::addColumn<int>("count");
-        QTest::newRow("2.5 rounds to 2") << "2.5"
-                                         << "-2" << 2;
+        QTest::newRow("2.0, a whole number") << "2.0"
+                                             << "-2" << 2;
+        QTest::newRow("blanks and tabs before it") << "\t\t 3"
+                                                   << "  5" << 3;
         QTest::newRow("9, beyond the list") << "9"
                                             << "1" << 9;
         QTest::newRow("1000") << "1000"
                               << "3" << 1000;
     }
-    void startAcceptsWhatRoundsToASpanCount()
+    void startAcceptsAWholeSpanCount()
     {
         QFETCH(QString, spans);
         QFETCH(QString, ei0);
@@ -682,6 +691,11 @@ private slots:
         }
         QCOMPARE(OnlyVisible<frmInput>(), table);
         QVERIFY(!frmCompute::Current());
+        // The selector shows the undefined span, with the focus: 定义 is a key
+        // away.
+        const QString span = message.mid(1, message.indexOf(QStringLiteral("跨")) - 1);
+        QCOMPARE(table->cmbN->currentText(), span);
+        QCOMPARE(table->focusWidget(), table->cmbN);
     }
 
     void previewOpensModallyOnceEverySpanIsDefined()
@@ -798,7 +812,7 @@ private slots:
         QTest::newRow("无 after 2 in a/L") << "txtPosA"
                                            << "2"
                                            << "无";
-        QTest::newRow("q put back as 0, left again") << "txtQ"
+        QTest::newRow("q put back as 1, left again") << "txtQ"
                                                      << "abc"
                                                      << "leave twice";
     }
@@ -831,10 +845,10 @@ private slots:
             QVERIFY(!d->isVisible());
             QCOMPARE(Stored(1), (Unloaded(1)));
         } else {
-            d->txtEI->setFocus(); // refused, " 0" put back
+            d->txtEI->setFocus(); // refused, the 1 it showed put back
             Settle();
             QCOMPARE(driver.messages.size(), std::size_t(1));
-            QCOMPARE(edit->text(), QStringLiteral(" 0"));
+            QCOMPARE(edit->text(), QStringLiteral("1"));
             QCOMPARE(d->focusWidget(), edit);
             d->activateWindow(); // after the message box
             QVERIFY(QTest::qWaitForWindowActive(d.get()));
@@ -843,12 +857,11 @@ private slots:
             Settle();
             QCOMPARE(driver.messages.size(), std::size_t(1));
             QCOMPARE(d->focusWidget(), d->txtEI);
-            QTest::mouseClick(d->Command1, Qt::LeftButton); // refused still
+            QTest::mouseClick(d->Command1, Qt::LeftButton); // what it shows is taken
             Settle();
-            QCOMPARE(driver.messages.size(), std::size_t(2));
-            QCOMPARE(driver.messages[1].text, QStringLiteral("荷载必须大于零!"));
-            QVERIFY(d->isVisible());
-            QCOMPARE(Stored(1), (Undefined()));
+            QCOMPARE(driver.messages.size(), std::size_t(1));
+            QVERIFY(!d->isVisible());
+            QCOMPARE(Stored(1), Uniform(1, 1));
         }
     }
 
@@ -943,10 +956,11 @@ private slots:
                                        << "-3"
                                        << "荷载必须大于零!"
                                        << " 20";
+        // The 1 the box showed comes back, which 确定 takes.
         QTest::newRow("load zero, never stored") << int(kNewUniform) << "txtQ"
                                                  << "0"
                                                  << "荷载必须大于零!"
-                                                 << " 0";
+                                                 << "1";
         QTest::newRow("a zero, uniform never stored") << int(kNewUniform) << "txtPosA"
                                                       << "0"
                                                       << "a必须在0-1之间!"
@@ -983,7 +997,7 @@ private slots:
         QTest::newRow("q of two numbers, never stored") << int(kNewUniform) << "txtQ"
                                                         << "1 2"
                                                         << "“1 2”不是一个数，请输入如 1200 的数"
-                                                        << " 0";
+                                                        << "1";
         QTest::newRow("a with an exponent but no digits") << int(kStoredPoint) << "txtPosA"
                                                           << "1e"
                                                           << "“1e”不是一个数，请输入如 0.5 的数"
@@ -1636,7 +1650,7 @@ private slots:
             return -1;
         };
         QVERIFY(baseline(start->Label5) > 0);
-        QCOMPARE(baseline(start->Label5), baseline(start->Label6)); // "EI0 =", "*10e6 kN m^2"
+        QCOMPARE(baseline(start->Label5), baseline(start->Label6)); // "EI0 =", "×10⁶ kN·m²"
     }
 
     // The caption of the load-type frame sits on the frame's top line, and

@@ -6,6 +6,7 @@
 #include "windows/input/frmInput.h"
 #include "windows/input/frmStart.h"
 #include "windows/input/frmSubInput.h"
+#include "windows/output/DrawingValues.h"
 #include "windows/output/frmCompute.h"
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
@@ -286,14 +287,56 @@ private slots:
                 "计算结果，共1跨：各结点弯矩、支座反力、剪力、跨内最大下部受拉弯矩和最大挠度。"
                 "各结点弯矩:(kNm,上部受拉为正)：结点 1: 0；结点 2: 0。"
                 "支座反力 (kN，向上为正)：结点 1: 12；结点 2: 12。"
-                "剪力 (kN，顺时针为正)：第1跨: 12, -12。"
-                "跨内最大下部受拉弯矩 (kNm，上部受拉为正)：第1跨:-12，x = 2 m。"
+                "剪力 (kN，顺时针为正)：第1跨: 左端 12，右端 -12。"
+                "跨内最大下部受拉弯矩 (kNm，上部受拉为正)：第1跨: -12，x = 2 m。"
                 "最大挠度 (mm，向下为正)：第1跨: .02，x = 2 m。"));
         SetBeam(false, false, std::vector(8, Uniform(4, 6)));
         frmCompute longer;
         const QString said = Reader(&longer)->text(QAccessible::Description);
         QVERIFY(said.endsWith(QStringLiteral("全部在文字计算结果列表中，按 Tab 三次可到。")));
         QVERIFY(!said.contains(QStringLiteral("结点 1")));
+    }
+
+    // A negative value is heard with its sign: a blank stands between it and
+    // the colon before it, in every list and description, though the list
+    // shows the value straight after the colon.
+    void aSignIsHeardAfterEveryColon_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("node moment") << "结点 3:-12.8571428571429"
+                                     << "各结点弯矩，结点 3: -12.8571428571429";
+        QTest::newRow("reaction") << "结点 3: -6.42857142857143"
+                                  << "支座反力，结点 3: -6.42857142857143";
+        QTest::newRow("shear") << "第1跨: 左端 25.7142857142857，右端 -34.2857142857143"
+                               << "剪力，第1跨: 左端 25.7142857142857，右端 -34.2857142857143";
+        QTest::newRow("sagging") << "第1跨: -33.0612244897959，x = 2.57142857142857 m"
+                                 << "跨内最大下部受拉弯矩，第1跨: -33.0612244897959，x = "
+                                    "2.57142857142857 m";
+    }
+    void aSignIsHeardAfterEveryColon()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, heard);
+        SetBeam(false, true, { Uniform(6, 10), Unloaded(6) });
+        frmCompute results;
+        const QStringList lines = ListLines(results.List1);
+        const int row = int(lines.indexOf(shown));
+        QVERIFY2(row >= 0, qPrintable(lines.join('|')));
+        QCOMPARE(Reader(results.List1)->child(row)->text(QAccessible::Name), heard);
+        for (const QString &said : { Reader(&results)->text(QAccessible::Description) })
+            QVERIFY(!said.contains(QStringLiteral(":-")) && !said.contains(QStringLiteral("：-")));
+        // The diagram's description and values too.
+        frmDrawM diagram;
+        const QString description = Reader(&diagram)->text(QAccessible::Description);
+        QVERIFY(description.contains(QStringLiteral("结点3： -12.85714kNm")));
+        QVERIFY(!description.contains(QStringLiteral("：-")));
+        const DrawingValues *values = diagram.ListValues;
+        for (int i = 0; i < values->count(); ++i)
+            QVERIFY(!values->item(i)
+                         ->data(Qt::AccessibleTextRole)
+                         .toString()
+                         .contains(QStringLiteral("：-")));
     }
 
     // A row of the table is read whole, with its column names and units,

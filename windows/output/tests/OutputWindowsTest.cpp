@@ -115,13 +115,13 @@ private slots:
         QTest::newRow("simple span 4 m, q = 6")
             << std::vector { Uniform(4, 6) } << false << 1.0
             << QStringList { "结点 1: 0", "结点 2: 0", headings[0], "结点 1: 12", "结点 2: 12",
-                   headings[1], "第1跨: 12, -12", headings[2], "第1跨:-12，x = 2 m", headings[3],
-                   "第1跨: .02，x = 2 m" };
+                   headings[1], "第1跨: 左端 12，右端 -12", headings[2], "第1跨: -12，x = 2 m",
+                   headings[3], "第1跨: .02，x = 2 m" };
         QTest::newRow("propped span 8 m, q = 10, EI0 < 0")
             << std::vector { Uniform(8, 10) } << true << -1.0
             << QStringList { "结点 1: 80", "结点 2: 0", headings[0], "结点 1: 50", "结点 2: 30",
-                   headings[1], "第1跨: 50, -30", headings[2], "第1跨:-45，x = 5 m", headings[3],
-                   "EI0 为负，不计算挠度" };
+                   headings[1], "第1跨: 左端 50，右端 -30", headings[2], "第1跨: -45，x = 5 m",
+                   headings[3], "EI0 为负，不计算挠度" };
     }
     void resultsListTheSections()
     {
@@ -172,7 +172,7 @@ private slots:
         SetBeam(false, false, { Uniform(4, 6), Unloaded(4) });
         frmCompute results;
         const QStringList lines = ListLines(results.List1);
-        QVERIFY(lines.contains(QStringLiteral("第1跨:-9.1875，x = 1.75 m")));
+        QVERIFY(lines.contains(QStringLiteral("第1跨: -9.1875，x = 1.75 m")));
         QVERIFY(lines.contains(QStringLiteral("第2跨: 无")));
     }
 
@@ -370,9 +370,9 @@ private slots:
             << true << twoSpans
             << "弯矩图，单位 kNm，上部受拉为正。共2跨。上部受拉最大 18.00000kNm，在结点2。"
                "下部受拉最大 -15.84375kNm，在第2跨 x = 2.375 m 处。各值：结点1：0.00000kNm；"
-               "第1跨均布荷载中点：3.00000kNm；第1跨下部受拉最大：-0.37500kNm，x = .25 m；"
-               "结点2：18.00000kNm；第2跨均布荷载中点：-15.00000kNm；"
-               "第2跨下部受拉最大：-15.84375kNm，x = 2.375 m；结点3：0.00000kNm。"
+               "第1跨均布荷载中点：3.00000kNm；第1跨下部受拉最大： -0.37500kNm，x = .25 m；"
+               "结点2：18.00000kNm；第2跨均布荷载中点： -15.00000kNm；"
+               "第2跨下部受拉最大： -15.84375kNm，x = 2.375 m；结点3：0.00000kNm。"
             << QStringList { "结点1：0.00000kNm", "第1跨均布荷载中点：3.00000kNm",
                    "第1跨下部受拉最大：-0.37500kNm，x = .25 m", "结点2：18.00000kNm",
                    "第2跨均布荷载中点：-15.00000kNm",
@@ -380,8 +380,8 @@ private slots:
         QTest::newRow("diagram, central point load")
             << true << std::vector { Point(4, 10, 0.5) }
             << "弯矩图，单位 kNm，上部受拉为正。共1跨。下部受拉最大 -10.00000kNm，"
-               "在第1跨 x = 2 m 处。各值：结点1：0.00000kNm；第1跨集中荷载处：-10.00000kNm；"
-               "第1跨下部受拉最大：-10.00000kNm，x = 2 m；结点2：0.00000kNm。"
+               "在第1跨 x = 2 m 处。各值：结点1：0.00000kNm；第1跨集中荷载处： -10.00000kNm；"
+               "第1跨下部受拉最大： -10.00000kNm，x = 2 m；结点2：0.00000kNm。"
             << QStringList { "结点1：0.00000kNm", "第1跨集中荷载处：-10.00000kNm",
                    "第1跨下部受拉最大：-10.00000kNm，x = 2 m", "结点2：0.00000kNm" };
         QTest::newRow("diagram, a point load on the support carries nothing")
@@ -395,8 +395,8 @@ private slots:
         QTest::newRow("diagram, point loads at the quarter points")
             << true << std::vector { Point(8, 4, 0.25).With(PointLoad(4, 0.75)) }
             << "弯矩图，单位 kNm，上部受拉为正。共1跨。下部受拉最大 -8.00000kNm，在第1跨 x = 2 m "
-               "处。各值：结点1：0.00000kNm；第1跨第1个荷载处：-8.00000kNm；第1跨第2个荷载处："
-               "-8.00000kNm；第1跨下部受拉最大：-8.00000kNm，x = 2 m；结点2：0.00000kNm。"
+               "处。各值：结点1：0.00000kNm；第1跨第1个荷载处： -8.00000kNm；第1跨第2个荷载处："
+               " -8.00000kNm；第1跨下部受拉最大： -8.00000kNm，x = 2 m；结点2：0.00000kNm。"
             << QStringList { "结点1：0.00000kNm", "第1跨第1个荷载处：-8.00000kNm",
                    "第1跨第2个荷载处：-8.00000kNm", "第1跨下部受拉最大：-8.00000kNm，x = 2 m",
                    "结点2：0.00000kNm" };
@@ -428,6 +428,9 @@ private slots:
             description);
         auto *list = window->findChild<DrawingValues *>("ListValues");
         QCOMPARE(ListLines(list), values);
+        for (int i = 0; i < list->count(); ++i) // heard with a blank before a sign
+            QCOMPARE(list->item(i)->data(Qt::AccessibleTextRole).toString(),
+                QString(values[i]).replace(QStringLiteral("：-"), QStringLiteral("： -")));
         QPushButton *last = diagram ? moments->Command2 : preview.Command1;
         QCOMPARE(last->nextInFocusChain(), list);
     }
@@ -515,15 +518,19 @@ private slots:
     {
         QTest::addColumn<bool>("fromDiagram"); // else the results list
         QTest::addColumn<bool>("byMenu"); // else Ctrl+C
-        QTest::newRow("results list, Ctrl+C") << false << false;
-        QTest::newRow("results list, 复制") << false << true;
-        QTest::newRow("diagram, Ctrl+C") << true << false;
-        QTest::newRow("diagram, 复制") << true << true;
+        QTest::addColumn<QString>("focus"); // in the results window
+        QTest::newRow("results list, Ctrl+C") << false << false << "List1";
+        QTest::newRow("results list, 复制") << false << true << "List1";
+        // Where the results window opens: nothing to do with the list.
+        QTest::newRow("results window, Ctrl+C on 重新计算") << false << false << "btnNew";
+        QTest::newRow("diagram, Ctrl+C") << true << false << "";
+        QTest::newRow("diagram, 复制") << true << true << "";
     }
     void copyPutsTheResultsOnTheClipboard()
     {
         QFETCH(bool, fromDiagram);
         QFETCH(bool, byMenu);
+        QFETCH(QString, focus);
         frmDrawM *diagram = AfterCompute(false, false, { Uniform(4, 6) });
         QWidget *window = diagram, *target = diagram;
         if (fromDiagram) {
@@ -532,7 +539,7 @@ private slots:
             diagram->btnReturn->click();
             Settle();
             window = frmCompute::Current();
-            target = frmCompute::Current()->List1;
+            target = window->findChild<QWidget *>(focus);
             frmCompute::Current()->List1->setCurrentRow(1);
         }
         QGuiApplication::clipboard()->clear();
@@ -546,10 +553,12 @@ private slots:
 
         const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied);
+        // Each section's heading, a row naming its columns, then its rows.
         const QStringList expected { "各结点弯矩:(kNm,上部受拉为正)", "结点1\t0", "结点2\t0",
-            "支座反力 (kN，向上为正)", "结点1\t12", "结点2\t12", "剪力 (kN，顺时针为正)",
-            "第1跨\t12\t-12", "跨内最大下部受拉弯矩 (kNm，上部受拉为正)", "第1跨\t-12\t2",
-            "最大挠度 (mm，向下为正)", "第1跨\t.02\t2" };
+            "支座反力 (kN，向上为正)", "结点\tR (kN)", "结点1\t12", "结点2\t12",
+            "剪力 (kN，顺时针为正)", "跨\t左端 V (kN)\t右端 V (kN)", "第1跨\t12\t-12",
+            "跨内最大下部受拉弯矩 (kNm，上部受拉为正)", "跨\tM (kNm)\tx (m)", "第1跨\t-12\t2",
+            "最大挠度 (mm，向下为正)", "跨\tw (mm)\tx (m)", "第1跨\t.02\t2" };
         QCOMPARE(copied->text(), expected.join('\n') + '\n');
         QCOMPARE(copied->hasImage(), fromDiagram);
         if (fromDiagram) {
