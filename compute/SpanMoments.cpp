@@ -95,6 +95,23 @@ double SpanMoments::At(double z) const
     return mRight;
 }
 
+SpanMoments::Range SpanMoments::Between(double from, double to) const
+{
+    Range r { At(from), At(from) };
+    const auto take = [&](double m) {
+        r.low = std::min(r.low, m);
+        r.high = std::max(r.high, m);
+    };
+    take(At(to));
+    for (const Stretch &s : stretches) {
+        if (s.z1 > from && s.z1 < to)
+            take(s.m1);
+        if (const auto t = s.PeakT(); t && s.z0 + *t > from && s.z0 + *t < to)
+            take(s.At(*t));
+    }
+    return r;
+}
+
 SpanMoments SpanMomentsOf(
     int k, const Array1<double> &L, const Array1<SpanLoads> &Loads, const Array1<double> &M)
 {

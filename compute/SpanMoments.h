@@ -37,6 +37,11 @@ struct SpanMoments {
 
     // The moment at z; at a knot, the knot's own value.
     double At(double z) const;
+    // The lowest and the highest moment from z = from to z = to.
+    struct Range {
+        double low, high;
+    };
+    Range Between(double from, double to) const;
 
     // The moment written inside the span. A span of one load: Mh, in the
     // middle of a uniform load, or Mp under a point load. A span of several:

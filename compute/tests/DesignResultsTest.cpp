@@ -85,6 +85,15 @@ TEST_F(DesignResultsTest, TextbookBeams)
             { l / 2 },
             { mm(5 * q * std::pow(l, 4) / (384 * kEI) + p * std::pow(l, 3) / (48 * kEI)) },
             { l / 2 } },
+        // Span 1's deflection is largest nearer the middle than its sagging
+        // moment: each has its own place.
+        { "one of two pinned spans loaded", false, false, { Uniform(6, 10), Unloaded(6) }, {}, {},
+            {}, { -34.453125 }, { 2.625 }, { 0.118591206732536 }, { 2.83462930520813 } },
+        // Equal sagging under both loads and between them: the place is the
+        // first, nearest the left support.
+        { "simple span, equal point loads at the quarter points", false, false,
+            { Point(8, 4, 0.25).With(PointLoad(4, 0.75)) }, { 4, 4 }, { 4 }, { -4 }, { -8 }, { 2 },
+            {}, {} },
         // A point load on a support goes straight into it: no section of the
         // span carries it.
         { "point load on the right support, pinned far end", false, false,

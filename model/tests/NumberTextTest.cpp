@@ -62,7 +62,8 @@ TEST(ReadWholeNumber, AcceptsOneNumberWithBlanksAround)
         { "", 0 }, // blank: the boxes' zero checks refuse it
         { "  ", 0 }, { "7.5", 7.5 }, { " .5", 0.5 }, // GeneralText's own forms
         { "-.25", -0.25 }, { "1.5E+20", 1.5e20 }, { "1E-06", 1e-6 }, { " 12 ", 12 },
-        { "\t-3\n", -3 }, { "+2", 2 }, { "5.", 5 }, { "2D2", 200 },
+        { "\t-3\n", -3 }, { "+2", 2 }, { "5.", 5 }, { "2D2", 200 }, { "  5", 5 },
+        { "\t\t2.5", 2.5 }, // blanks and tabs before it
         { "1e400", std::numeric_limits<double>::infinity() }, // the bounds refuse it
     };
     for (const auto &c : cases) {

@@ -9,15 +9,78 @@
 
 namespace zorvik {
 
+namespace {
+
+// A strip is about ten characters wide.
+constexpr double kStripWidth = 10 * kCharWidth;
+// However wide the area, no more strips than this.
+constexpr std::size_t kMostStrips = 4096;
+
+} // namespace
+
+LabelLayout::Strips::Strips(double left, double right)
+    : left_(left)
+{
+    const double width = std::isfinite(right - left) ? std::max(right - left, 0.0) : 0;
+    const std::size_t count = std::clamp<std::size_t>(
+        static_cast<std::size_t>(width / kStripWidth) + 1, 1, kMostStrips);
+    width_ = std::max(width / double(count), 1.0);
+    strips_.resize(count);
+}
+
+std::pair<std::size_t, std::size_t> LabelLayout::Strips::Range(const TwipsRect &rect) const
+{
+    const auto strip = [&](double x) {
+        const double i = std::floor((x - left_) / width_);
+        return static_cast<std::size_t>(
+            std::clamp(std::isnan(i) ? 0.0 : i, 0.0, double(strips_.size() - 1)));
+    };
+    return { strip(rect.left), strip(rect.right) };
+}
+
+void LabelLayout::Strips::Add(const TwipsRect &rect)
+{
+    rects_.push_back(rect);
+    const auto [first, last] = Range(rect);
+    for (std::size_t i = first; i <= last; ++i)
+        strips_[i].push_back(rects_.size() - 1);
+}
+
+template <typename Test> bool LabelLayout::Strips::Any(const TwipsRect &rect, Test test) const
+{
+    const auto [first, last] = Range(rect);
+    for (std::size_t i = first; i <= last; ++i)
+        for (std::size_t r : strips_[i])
+            if (test(rects_[r]))
+                return true;
+    return false;
+}
+
+std::vector<TwipsRect> LabelLayout::Strips::Near(const TwipsRect &rect) const
+{
+    std::vector<std::size_t> found;
+    const auto [first, last] = Range(rect);
+    for (std::size_t i = first; i <= last; ++i)
+        found.insert(found.end(), strips_[i].begin(), strips_[i].end());
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<TwipsRect> near;
+    for (std::size_t r : found)
+        near.push_back(rects_[r]);
+    return near;
+}
+
 LabelLayout::LabelLayout(TwipsRect area, double textHeight)
     : area_(area)
     , textHeight_(textHeight)
+    , obstacles_(area.left, area.right)
+    , placed_(area.left, area.right)
 {
 }
 
 void LabelLayout::AddObstacle(const TwipsRect &rect)
 {
-    obstacles_.push_back(rect);
+    obstacles_.Add(rect);
 }
 
 void LabelLayout::Add(std::string text, double priority, std::vector<Place> places)
@@ -37,11 +100,8 @@ TwipsRect LabelLayout::Bounds(const std::string &text, Place at) const
 
 bool LabelLayout::Fits(const TwipsRect &rect) const
 {
-    const auto clear = [&](const std::vector<TwipsRect> &rects) {
-        return std::none_of(
-            rects.begin(), rects.end(), [&](const TwipsRect &r) { return r.Intersects(rect); });
-    };
-    return area_.Contains(rect) && clear(obstacles_) && clear(placed_);
+    const auto covers = [&](const TwipsRect &r) { return r.Intersects(rect); };
+    return area_.Contains(rect) && !obstacles_.Any(rect, covers) && !placed_.Any(rect, covers);
 }
 
 std::vector<double> LabelLayout::Lefts(const std::string &text, Place at) const
@@ -53,7 +113,7 @@ std::vector<double> LabelLayout::Lefts(const std::string &text, Place at) const
     std::vector<double> lefts { inside };
     // Beside an obstacle it would cover, but no further than its own width.
     const TwipsRect moved = Bounds(text, { inside, at.y });
-    for (const TwipsRect &o : obstacles_)
+    for (const TwipsRect &o : obstacles_.Near(moved))
         if (o.Intersects(moved))
             for (double left : { o.left - width, o.right })
                 if (std::fabs(left - at.x) <= width)
@@ -97,7 +157,7 @@ void LabelLayout::Solve()
                 if (Fits(rect)) {
                     label.placed = true;
                     label.at = { left, at.y };
-                    placed_.push_back(rect);
+                    placed_.Add(rect);
                     break;
                 }
             }

@@ -3,6 +3,7 @@
 #include "DiagramFrame.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvik {
@@ -33,6 +34,24 @@ public:
     void Print(DrawSurface &s) const;
 
 private:
+    // Rectangles filed by the strips of the area's width they reach, so that
+    // a label meets only those near it.
+    class Strips {
+    public:
+        Strips(double left, double right);
+        void Add(const TwipsRect &rect);
+        // Whether any rectangle near `rect` satisfies `test`.
+        template <typename Test> bool Any(const TwipsRect &rect, Test test) const;
+        // The rectangles near `rect`, in the order they were added.
+        std::vector<TwipsRect> Near(const TwipsRect &rect) const;
+
+    private:
+        std::pair<std::size_t, std::size_t> Range(const TwipsRect &rect) const;
+        double left_, width_;
+        std::vector<TwipsRect> rects_;
+        std::vector<std::vector<std::size_t>> strips_;
+    };
+
     struct Label {
         std::string text;
         double priority;
@@ -47,8 +66,8 @@ private:
 
     TwipsRect area_;
     double textHeight_;
-    std::vector<TwipsRect> obstacles_;
-    std::vector<TwipsRect> placed_;
+    Strips obstacles_;
+    Strips placed_;
     std::vector<Label> labels_;
 };
 

@@ -38,6 +38,8 @@ constexpr Rgb kAxisColour { 0, 0, 0 };
 constexpr Rgb kDiagramColour { 50, 50, 255 };
 
 constexpr double kBand = 2000; // twips from the axis to the largest moment drawn
+// The line's end at a support, this far on either side, stays clear of labels.
+constexpr double kSupportClear = 500; // twips
 constexpr double kPixel = kTwipsPerPixel;
 // A uniform load's curve gets at least this many steps, so that it reads as
 // a curve at any width; where the 100-twip step gives it fewer, it is
@@ -222,6 +224,23 @@ void frmDrawM::DrawM(DrawSurface &s)
         labels.AddObstacle(RectOf(AtCorner(button, s.ScaleWidth(), s.ScaleHeight())));
     const TwipsRect bar = BarPixels(frame);
     labels.AddObstacle(bar);
+    // No label hides the line's end at a support: the line and its hatching
+    // near each node, on either side, are kept clear.
+    {
+        double start = 0;
+        for (int k = 1; k <= n; ++k) {
+            const SpanMoments &span = spans[std::size_t(k - 1)];
+            const double reach = std::min(kSupportClear / sx, span.l);
+            const auto keepClear = [&](double from, double to) {
+                const SpanMoments::Range r = span.Between(from, to);
+                labels.AddObstacle({ X(start + from), std::min<double>(Y(r.high), y0),
+                    X(start + to), std::max<double>(Y(r.low), y0 + 15) });
+            };
+            keepClear(0, reach);
+            keepClear(span.l - reach, span.l);
+            start += span.l;
+        }
+    }
     const auto addLabel = [&](double m, float x, std::initializer_list<float> ys) {
         std::string text = MomentText(m);
         const float left = CentredX(x, text);

@@ -17,9 +17,12 @@ public:
         std::string text;
     };
 
-    RecordingSurface(double width, double height)
+    // Text `charWidth` twips a character wide: narrower than the 100 twips
+    // the labels are given, unless a test says otherwise.
+    RecordingSurface(double width, double height, double charWidth = kCharWidth)
         : width_(width)
         , height_(height)
+        , charWidth_(charWidth)
     {
     }
 
@@ -28,7 +31,7 @@ public:
     double TextHeight() const override { return kTextHeight; }
     double TextWidth(const std::string &text) const override
     {
-        return kCharWidth * double(text.size());
+        return charWidth_ * double(text.size());
     }
     void Clear() override
     {
@@ -67,7 +70,7 @@ public:
     static constexpr double kCharWidth = 90; // a digit of it
 
 private:
-    double width_, height_;
+    double width_, height_, charWidth_;
 };
 
 } // namespace zorvik::testing

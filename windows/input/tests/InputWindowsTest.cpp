@@ -719,25 +719,31 @@ private slots:
     void theBeamSurvivesGoingBack_data()
     {
         QTest::addColumn<bool>("afterComputing"); // else <上一步
+        QTest::addColumn<int>("count"); // the beam's; its first three spans defined
         QTest::addColumn<int>("newCount");
-        QTest::newRow("重新计算, same count") << true << 3;
-        QTest::newRow("<上一步, same count") << false << 3;
-        QTest::newRow("<上一步, more spans") << false << 5;
-        QTest::newRow("<上一步, fewer spans") << false << 2;
-        QTest::newRow("重新计算, more spans than the list offers") << true << 9;
+        QTest::newRow("重新计算, same count") << true << 3 << 3;
+        QTest::newRow("<上一步, same count") << false << 3 << 3;
+        QTest::newRow("<上一步, more spans") << false << 3 << 5;
+        QTest::newRow("<上一步, fewer spans") << false << 3 << 2;
+        QTest::newRow("重新计算, more spans than the list offers") << true << 3 << 9;
+        // One span is a beam too: its EI0 and ends are kept.
+        QTest::newRow("重新计算 from one span") << true << 1 << 1;
+        QTest::newRow("<上一步 from more spans than the list offers") << false << 9 << 9;
     }
     void theBeamSurvivesGoingBack()
     {
         QFETCH(bool, afterComputing);
+        QFETCH(int, count);
         QFETCH(int, newCount);
         const std::vector spans { Uniform(4, 10), Point(6, 30, 0.4, 2), Unloaded(5, 1.5) };
+        const int defined = std::min(count, 3);
         ModalDriver driver;
-        frmInput *table = OpenTable(3, true, false, 2.5);
+        frmInput *table = OpenTable(count, true, false, 2.5);
         QVERIFY(table);
-        for (std::size_t k = 0; k < spans.size(); ++k)
-            DefineSpan(driver, table, int(k + 1), spans[k]);
+        for (int k = 1; k <= defined; ++k)
+            DefineSpan(driver, table, k, spans[std::size_t(k - 1)]);
         if (afterComputing) {
-            QCOMPARE(ComputeAndList(table).size(), 4);
+            QCOMPARE(ComputeAndList(table).size(), count + 1);
             frmCompute::Current()->btnNew->click();
         } else {
             table->Command3->click();
@@ -745,7 +751,7 @@ private slots:
         Settle();
         frmStart *start = OnlyVisible<frmStart>();
         QVERIFY(start);
-        QCOMPARE(start->txtN->currentText(), QStringLiteral("3"));
+        QCOMPARE(start->txtN->currentText(), QString::number(count));
         QCOMPARE(start->cmbFlag0->currentText(), QStringLiteral("是"));
         QCOMPARE(start->cmbFlagN->currentText(), QStringLiteral("否"));
         QCOMPARE(start->txtEI0->text(), QStringLiteral("2.5"));
@@ -757,15 +763,17 @@ private slots:
         table = OnlyVisible<frmInput>();
         QVERIFY(table);
         QCOMPARE(Beam.EI0, 2.5);
+        QVERIFY(Beam.Flag0 && !Beam.FlagN);
         for (int k = 1; k <= newCount; ++k) {
-            const bool kept = k <= 3;
+            const bool kept = k <= defined;
             const SpanDef expected = kept ? spans[std::size_t(k - 1)] : Undefined();
             QCOMPARE(Stored(k), expected);
             QCOMPARE(Cell(table->ListI, k - 1), kept ? QStringLiteral("第%1跨").arg(k) : QString());
         }
-        QCOMPARE(Cell(table->ListQ, 1), QStringLiteral("30.00"));
+        if (defined >= 2)
+            QCOMPARE(Cell(table->ListQ, 1), QStringLiteral("30.00"));
         // Computed afresh from the kept spans.
-        if (newCount <= 3)
+        if (newCount <= defined)
             QCOMPARE(ComputeAndList(table).size(), newCount + 1);
         QVERIFY(driver.messages.empty());
     }
@@ -863,6 +871,63 @@ private slots:
             QVERIFY(!d->isVisible());
             QCOMPARE(Stored(1), Uniform(1, 1));
         }
+    }
+
+    // A box is checked whichever way the focus leaves it: to 无 (only the
+    // load boxes go free there), again after a refusal, and by Tab.
+    void leavingChecksWhereverTheFocusGoes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("typed"); // each typed, then the box left
+        QTest::addColumn<QString>("leaveTo");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("EI toward 无") << "frmSubInput/txtEI" << QStringList { "0" } << "optNone"
+                                      << QStringList { "EI必须大于零!" };
+        QTest::newRow("L refused twice, two texts")
+            << "frmSubInput/txtL" << QStringList { "abc", "-1" } << "txtEI"
+            << QStringList { "“abc”不是一个数，请输入如 7.5 的数", "L必须大于零!" };
+        QTest::newRow("the span selector, by Tab")
+            << "frmInput/cmbN" << QStringList { "x" } << "Tab"
+            << QStringList { "“x”不是一个数，请输入如 2 的数" };
+    }
+    void leavingChecksWhereverTheFocusGoes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, leaveTo);
+        QFETCH(QStringList, messages);
+        ModalDriver driver;
+        std::unique_ptr<frmSubInput> dialog;
+        QWidget *window = nullptr;
+        if (box.startsWith("frmInput")) {
+            window = OpenTable(2, false, false);
+        } else {
+            SetBeam(false, false, { Uniform(4, 10) });
+            dialog = OpenDialog(1);
+            window = dialog.get();
+        }
+        QWidget *control = ControlAt(window, box);
+        for (const QString &text : typed) {
+            if (auto *combo = qobject_cast<QComboBox *>(control)) {
+                combo->setFocus();
+                combo->setEditText(text);
+            } else {
+                Type(static_cast<QLineEdit *>(control), text);
+            }
+            if (leaveTo == "Tab")
+                QTest::keyClick(control, Qt::Key_Tab);
+            else if (auto *option = qobject_cast<QRadioButton *>(ControlAt(window, "w/" + leaveTo)))
+                ClickOption(option);
+            else
+                ControlAt(window, "w/" + leaveTo)->setFocus();
+            Settle();
+            window->activateWindow(); // after the message box
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }
+        QStringList seen;
+        for (const SeenMessage &m : driver.messages)
+            seen << m.text;
+        QCOMPARE(seen, messages);
     }
 
     void spanDialogOpensFromTheStoredSpan()
@@ -1482,8 +1547,8 @@ private slots:
     void everyCellShowsWhole()
     {
         QFETCH(int, spans);
-        SetBeam(false, false, {});
         Beam.SpanCount = std::int16_t(spans);
+        Beam.EI0 = 1;
         frmInput table; // allocates the beam
         for (int k = 1; k <= spans; ++k) {
             StoreSpan(k,

@@ -163,6 +163,25 @@ inline std::string DiagramFault(const RecordingSurface &s, const frmDrawM &windo
         }
     }
 
+    // The line and its hatching stay in sight within 500 twips of each
+    // support: no label's ground covers them there. A point is taken to be in
+    // sight half a pixel inside a ground's edge.
+    std::vector<TwipsRect> grounds;
+    for (const Op &op : s.Of(Op::ClearBox))
+        grounds.push_back({ op.x1 + 7.5, op.y1 + 7.5, op.x2 - 7.5, op.y2 - 7.5 });
+    for (const Op &op : s.Of(Op::Line)) {
+        for (double t : { 0.0, 0.5, 1.0 }) {
+            const double x = op.x1 + (op.x2 - op.x1) * t, y = op.y1 + (op.y2 - op.y1) * t;
+            const auto node = std::lower_bound(boundary.begin(), boundary.end(), x - 500);
+            if (node == boundary.end() || *node > x + 500)
+                continue;
+            for (const TwipsRect &g : grounds)
+                if (x > g.left && x < g.right && y > g.top && y < g.bottom)
+                    return "a label hides the line near node "
+                        + std::to_string(node - boundary.begin() + 1);
+        }
+    }
+
     return LabelFault(s,
         { { TwipsOf(window.btnReturn), "显示结果" }, { TwipsOf(window.Command2), "退出程序" },
             { TwipsOf(window.Label1), "the title" }, { BarRows(xR, y0), "the axis" } });

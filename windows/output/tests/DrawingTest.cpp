@@ -218,6 +218,11 @@ private slots:
             { "100 point-loaded spans", false, false, EqualSpans(100, Point(5, 10, 0.5)), false },
             { "1000 partly loaded spans", false, true, EqualSpans(1000, Uniform(6, 10, 0.3)),
                 false },
+            // The right end's value once hid the last of the line.
+            { "the sample of the screenshots", true, false,
+                { Uniform(4, 10), Point(6, 30, 0.4, 2).With(UniformLoad(5)),
+                    Uniform(5, 8, 0.6, 1.5) },
+                true },
             { "a main beam of three spans with its secondary beams", false, false,
                 EqualSpans(
                     3, Uniform(7.2, 12).With(PointLoad(85, 1 / 3.0)).With(PointLoad(85, 2 / 3.0))),
@@ -368,6 +373,35 @@ private slots:
         labels.Solve();
         labels.Print(s);
         QCOMPARE(s.Of(Op::Print).size(), std::size_t(1));
+        const std::string fault = GroundFault(s);
+        QVERIFY2(fault.empty(), fault.c_str());
+    }
+
+    // A label's ground reaches a pixel past its text, and no further than
+    // the room it was given: it hides no more of the drawing than it must.
+    void aLabelsGroundEndsAPixelPastItsText_data()
+    {
+        QTest::addColumn<double>("charWidth"); // twips
+        QTest::addColumn<double>("groundRight"); // its last twip
+        const double at = 1000, room = at + 10 * 100; // "0.00000kNm", 10 characters
+        QTest::newRow("text narrower than its room") << 90.0 << at + 900 + 15 - 1;
+        QTest::newRow("a fraction of a twip") << 90.55 << std::ceil(at + 905.5 + 15) - 1;
+        QTest::newRow("text that fills its room") << 100.0 << room - 1;
+        QTest::newRow("a pixel from filling it") << 98.5 << room - 1;
+    }
+    void aLabelsGroundEndsAPixelPastItsText()
+    {
+        QFETCH(double, charWidth);
+        QFETCH(double, groundRight);
+        RecordingSurface s(100000, 100000, charWidth);
+        LabelLayout labels({ 0, 0, s.ScaleWidth(), s.ScaleHeight() }, s.TextHeight());
+        labels.Add("0.00000kNm", 1, { { 1000, 1000 } });
+        labels.Solve();
+        labels.Print(s);
+        const auto grounds = s.Of(Op::ClearBox);
+        QCOMPARE(grounds.size(), std::size_t(1));
+        QCOMPARE(grounds[0].x1, 1000.f);
+        QCOMPARE(grounds[0].x2, float(groundRight));
         const std::string fault = GroundFault(s);
         QVERIFY2(fault.empty(), fault.c_str());
     }

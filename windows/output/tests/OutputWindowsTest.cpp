@@ -173,6 +173,8 @@ private slots:
         frmCompute results;
         const QStringList lines = ListLines(results.List1);
         QVERIFY(lines.contains(QStringLiteral("第1跨: -9.1875，x = 1.75 m")));
+        // A positive shear has one blank before it, as a negative has none.
+        QVERIFY(lines.contains(QStringLiteral("第2跨: 左端 1.5，右端 1.5")));
         QVERIFY(lines.contains(QStringLiteral("第2跨: 无")));
     }
 
@@ -435,19 +437,44 @@ private slots:
         QCOMPARE(last->nextInFocusChain(), list);
     }
 
+    // Of equal hogging moments, the description names the first.
+    void ofEqualHoggingMomentsTheFirstIsNamed()
+    {
+        frmDrawM *diagram = AfterCompute(true, true, { Uniform(1, 12) });
+        QVERIFY(QAccessible::queryAccessibleInterface(diagram)
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("上部受拉最大 1.00000kNm，在结点1。")));
+    }
+
     // A long beam does not flood: its diagram opens with a summary, and every
-    // value waits in the list.
+    // value waits in the list, which the summary counts.
+    void aLongBeamIsSummed_data()
+    {
+        QTest::addColumn<std::vector<SpanDef>>("spans");
+        QTest::addColumn<int>("values"); // nodes, span labels, sagging lines
+        QTest::newRow("1000 equal spans")
+            << std::vector(1000, Uniform(6, 10)) << 1001 + 1000 + 1000;
+        std::vector<SpanDef> eight;
+        for (int k = 0; k < 8; ++k)
+            eight.push_back(k % 2 ? Unloaded(4) : Uniform(6, 10));
+        QTest::newRow("8 spans, every other loaded") << eight << 9 + 4 + 8;
+    }
     void aLongBeamIsSummed()
     {
-        frmDrawM *diagram = AfterCompute(true, true, std::vector(1000, Uniform(6, 10)));
+        QFETCH(std::vector<SpanDef>, spans);
+        QFETCH(int, values);
+        frmDrawM *diagram = AfterCompute(true, true, spans);
         const QString description
             = QAccessible::queryAccessibleInterface(diagram)->text(QAccessible::Description);
         QVERIFY2(description.size() < 200, qPrintable(description));
         QVERIFY(description.contains(QStringLiteral("上部受拉最大")));
         QVERIFY(description.contains(QStringLiteral("下部受拉最大")));
-        QCOMPARE(diagram->ListValues->count(), 1001 + 1000 + 1000); // nodes, labels, sagging
-        QCOMPARE(diagram->ListValues->item(3000)->text(),
-            QStringLiteral("结点1001：") + QString::fromStdString(MomentText(Beam.M(1001))));
+        QVERIFY(description.contains(QStringLiteral("全部%1个值在弯矩值列表中").arg(values)));
+        QCOMPARE(diagram->ListValues->count(), values);
+        const int last = int(spans.size()) + 1;
+        QCOMPARE(diagram->ListValues->item(values - 1)->text(),
+            QStringLiteral("结点%1：").arg(last)
+                + QString::fromStdString(MomentText(Beam.M(last))));
     }
 
     // The list shows nothing but the current value, and that only while it
