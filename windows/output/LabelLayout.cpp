@@ -11,10 +11,11 @@ namespace zorvik {
 
 namespace {
 
-// A strip is about ten characters wide.
-constexpr double kStripWidth = 10 * kCharWidth;
+// A strip is a character wide: a label reaches a few, and a narrow span's
+// obstacles stand in one.
+constexpr double kStripWidth = kCharWidth;
 // However wide the area, no more strips than this.
-constexpr std::size_t kMostStrips = 4096;
+constexpr std::size_t kMostStrips = 16384;
 
 } // namespace
 
@@ -42,6 +43,7 @@ void LabelLayout::Strips::Add(const TwipsRect &rect)
 {
     rects_.push_back(rect);
     const auto [first, last] = Range(rect);
+    firstStrip_.push_back(first);
     for (std::size_t i = first; i <= last; ++i)
         strips_[i].push_back(rects_.size() - 1);
 }
@@ -56,18 +58,22 @@ template <typename Test> bool LabelLayout::Strips::Any(const TwipsRect &rect, Te
     return false;
 }
 
-std::vector<TwipsRect> LabelLayout::Strips::Near(const TwipsRect &rect) const
+std::vector<TwipsRect> LabelLayout::Strips::FirstMeeting(
+    const TwipsRect &rect, std::size_t most) const
 {
+    // A rectangle over several strips is met once: its first strip in range.
     std::vector<std::size_t> found;
     const auto [first, last] = Range(rect);
     for (std::size_t i = first; i <= last; ++i)
-        found.insert(found.end(), strips_[i].begin(), strips_[i].end());
+        for (std::size_t r : strips_[i])
+            if (i == std::max(first, firstStrip_[r]) && rects_[r].Intersects(rect))
+                found.push_back(r);
     std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    std::vector<TwipsRect> near;
+    found.resize(std::min(found.size(), most));
+    std::vector<TwipsRect> meeting;
     for (std::size_t r : found)
-        near.push_back(rects_[r]);
-    return near;
+        meeting.push_back(rects_[r]);
+    return meeting;
 }
 
 LabelLayout::LabelLayout(TwipsRect area, double textHeight)
@@ -112,12 +118,14 @@ std::vector<double> LabelLayout::Lefts(const std::string &text, Place at) const
     const double inside = std::clamp(at.x, area_.left, std::max(area_.left, area_.right - width));
     std::vector<double> lefts { inside };
     // Beside an obstacle it would cover, but no further than its own width.
+    // Of the first few obstacles it covers: where many narrow ones crowd, a
+    // label that fits beside none of these has no room there.
+    constexpr std::size_t kMostSlides = 8;
     const TwipsRect moved = Bounds(text, { inside, at.y });
-    for (const TwipsRect &o : obstacles_.Near(moved))
-        if (o.Intersects(moved))
-            for (double left : { o.left - width, o.right })
-                if (std::fabs(left - at.x) <= width)
-                    lefts.push_back(left);
+    for (const TwipsRect &o : obstacles_.FirstMeeting(moved, kMostSlides))
+        for (double left : { o.left - width, o.right })
+            if (std::fabs(left - at.x) <= width)
+                lefts.push_back(left);
     return lefts;
 }
 

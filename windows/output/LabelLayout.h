@@ -42,13 +42,15 @@ private:
         void Add(const TwipsRect &rect);
         // Whether any rectangle near `rect` satisfies `test`.
         template <typename Test> bool Any(const TwipsRect &rect, Test test) const;
-        // The rectangles near `rect`, in the order they were added.
-        std::vector<TwipsRect> Near(const TwipsRect &rect) const;
+        // The first `most` rectangles that meet `rect`, in the order they
+        // were added.
+        std::vector<TwipsRect> FirstMeeting(const TwipsRect &rect, std::size_t most) const;
 
     private:
         std::pair<std::size_t, std::size_t> Range(const TwipsRect &rect) const;
         double left_, width_;
         std::vector<TwipsRect> rects_;
+        std::vector<std::size_t> firstStrip_; // by rectangle
         std::vector<std::vector<std::size_t>> strips_;
     };
 

@@ -38,8 +38,10 @@ constexpr Rgb kAxisColour { 0, 0, 0 };
 constexpr Rgb kDiagramColour { 50, 50, 255 };
 
 constexpr double kBand = 2000; // twips from the axis to the largest moment drawn
-// The line's end at a support, this far on either side, stays clear of labels.
+// The line's end at a support, this far on either side, stays clear of labels,
+// in every span at least this wide.
 constexpr double kSupportClear = 500; // twips
+constexpr double kNarrowestClearSpan = 2 * kTwipsPerPixel;
 constexpr double kPixel = kTwipsPerPixel;
 // A uniform load's curve gets at least this many steps, so that it reads as
 // a curve at any width; where the 100-twip step gives it fewer, it is
@@ -225,12 +227,17 @@ void frmDrawM::DrawM(DrawSurface &s)
     const TwipsRect bar = BarPixels(frame);
     labels.AddObstacle(bar);
     // No label hides the line's end at a support: the line and its hatching
-    // near each node, on either side, are kept clear.
+    // near each node, on either side, are kept clear. A span narrower than
+    // two pixels shows no end of its own to keep.
     {
         double start = 0;
         for (int k = 1; k <= n; ++k) {
             const SpanMoments &span = spans[std::size_t(k - 1)];
             const double reach = std::min(kSupportClear / sx, span.l);
+            if (span.l * sx < kNarrowestClearSpan) {
+                start += span.l;
+                continue;
+            }
             const auto keepClear = [&](double from, double to) {
                 const SpanMoments::Range r = span.Between(from, to);
                 labels.AddObstacle({ X(start + from), std::min<double>(Y(r.high), y0),

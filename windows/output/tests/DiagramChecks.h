@@ -164,21 +164,38 @@ inline std::string DiagramFault(const RecordingSurface &s, const frmDrawM &windo
     }
 
     // The line and its hatching stay in sight within 500 twips of each
-    // support: no label's ground covers them there. A point is taken to be in
-    // sight half a pixel inside a ground's edge.
+    // support, inside every span two pixels wide or more: no label's ground
+    // covers them there. A point is taken to be in sight half a pixel inside a
+    // ground's edge.
     std::vector<TwipsRect> grounds;
     for (const Op &op : s.Of(Op::ClearBox))
         grounds.push_back({ op.x1 + 7.5, op.y1 + 7.5, op.x2 - 7.5, op.y2 - 7.5 });
     for (const Op &op : s.Of(Op::Line)) {
         for (double t : { 0.0, 0.5, 1.0 }) {
             const double x = op.x1 + (op.x2 - op.x1) * t, y = op.y1 + (op.y2 - op.y1) * t;
-            const auto node = std::lower_bound(boundary.begin(), boundary.end(), x - 500);
-            if (node == boundary.end() || *node > x + 500)
+            // The span the point is in, and whether it is near one of its ends.
+            auto right = std::upper_bound(boundary.begin(), boundary.end(), x);
+            if (right == boundary.end() && x <= boundary.back() + kTolerance)
+                --right; // on the right end
+            if (right == boundary.begin() || right == boundary.end())
+                continue;
+            const double from = *(right - 1), to = *right, reach = std::min(500.0, to - from);
+            if (to - from < 30 || (x > from + reach && x < to - reach))
+                continue;
+            // At a support that a narrower span shares, a line may be that
+            // span's.
+            const auto narrow = [&](std::ptrdiff_t node, std::ptrdiff_t other) {
+                return other >= 0 && other < std::ptrdiff_t(boundary.size())
+                    && std::fabs(boundary[std::size_t(other)] - boundary[std::size_t(node)]) < 30;
+            };
+            const std::ptrdiff_t end = right - boundary.begin();
+            if ((x <= from + kTolerance && narrow(end - 1, end - 2))
+                || (x >= to - kTolerance && narrow(end, end + 1)))
                 continue;
             for (const TwipsRect &g : grounds)
                 if (x > g.left && x < g.right && y > g.top && y < g.bottom)
                     return "a label hides the line near node "
-                        + std::to_string(node - boundary.begin() + 1);
+                        + std::to_string(right - boundary.begin() + (x - from < to - x ? 0 : 1));
         }
     }
 
