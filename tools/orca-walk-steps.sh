@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The keystrokes of tools/orca-walk.sh, run by tools/with-orca.sh: a two-span
 # beam from the start window to the results list, with refused values on the
-# way, a rigidity the table's two decimals hide, a span opened again and
-# every window's title asked for (Insert+KP_Enter). After each stop it prints
+# way, a rigidity the table's two decimals hide, a second load added to a
+# span, a span opened again, a negative value and every window's title asked
+# for (Insert+KP_Enter). After each stop it prints
 # what Orca said, and keeps it in $OUT.
 set -euo pipefail
 
@@ -84,8 +85,8 @@ key Tab
 stop "L box"
 key ctrl+a
 typed 6
-key Tab Tab Tab
-stop "round to 确定"
+key Tab Tab Tab Tab Tab
+stop "round to 确定, past 取消 and the row of loads"
 key space
 stop "back in the span table"
 key Tab
@@ -96,10 +97,14 @@ key shift+Tab space
 stop "span dialog opens on span 2"
 key Left space
 stop "point load chosen"
-key shift+Tab shift+Tab shift+Tab
+key Tab Tab Tab Tab
+stop "添加"
+key space
+stop "a second load added"
+key Tab Tab
 stop "确定"
 key space
-stop "span 2 stored"
+stop "span 2 stored, with two loads"
 key Tab
 key ctrl+a
 typed 9
@@ -116,12 +121,12 @@ stop "取消"
 key space
 stop "cancelled"
 key Tab Tab Tab Tab Tab
-stop "into the span column"
+stop "into the span column, on span 2, the selector's span"
 key Down
-stop "down to span 2"
+stop "span 2's second load"
 key Tab
 stop "into the EI column"
-key Up
+key Up Up
 stop "up to span 1"
 key shift+Tab shift+Tab shift+Tab shift+Tab
 stop "预览"
@@ -153,5 +158,9 @@ key Tab Tab Tab
 stop "into the results list"
 key Down
 stop "node 2"
+key End
+stop "the last row"
+key Up Up Up
+stop "span 2's largest sagging, a negative value"
 key shift+Tab shift+Tab space
 stop "退 出"

@@ -9,6 +9,8 @@
 #include "windows/common/Platform.h"
 #include "windows/common/Twips.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -154,6 +156,8 @@ frmSubInput::frmSubInput(QWidget *parent)
     connect(cmdNext, &QPushButton::clicked, this, &frmSubInput::cmdNextClick);
     connect(cmdAdd, &QPushButton::clicked, this, &frmSubInput::cmdAddClick);
     connect(cmdRemove, &QPushButton::clicked, this, &frmSubInput::cmdRemoveClick);
+    // The reader follows the real focus again once it moves.
+    connect(qApp, &QApplication::focusChanged, this, [this] { heardOnLabel_ = false; });
     leaving_ = new LeaveCheck(
         this, [this](QWidget *box) { return CheckBox(static_cast<QLineEdit *>(box)); });
     for (QLineEdit *box : { txtEI, txtL, txtQ, txtPosA })
@@ -238,6 +242,16 @@ void frmSubInput::UpdateLoadRow(QPushButton *pressed)
     lblLoad->setAccessibleName(heard);
     for (QPushButton *button : { cmdPrevious, cmdNext, cmdAdd, cmdRemove })
         button->setAccessibleDescription(heard);
+    // A reader does not speak a description that changes under the focus
+    // (Qt 6.4 sends Orca no text with the change): the pressed button's
+    // reader hears the new place from the row's label, taken for the focus,
+    // or, where the reader is on that label already, from the button again.
+    if (pressed && pressed->hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(
+            heardOnLabel_ ? static_cast<QWidget *>(pressed) : lblLoad, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        heardOnLabel_ = !heardOnLabel_;
+    }
     // A button pressed into disabling itself hands the focus to its row.
     if (pressed && !pressed->isEnabled())
         (pressed == cmdNext && cmdPrevious->isEnabled()          ? cmdPrevious

@@ -91,6 +91,7 @@ private:
 
     std::vector<Load> loads_;
     int shown_ = 0;
+    bool heardOnLabel_ = false; // a reader was last told of the row by its label
     LeaveCheck *leaving_;
     QHash<QWidget *, QString> putBack_; // what each refused box was given back
 };

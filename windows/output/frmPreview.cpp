@@ -48,7 +48,8 @@ frmPreview::frmPreview(QWidget *parent)
     // A reader hears the spans' summary when the preview opens, and every
     // span in the list after the button.
     setAccessibleDescription(Spoken(PreviewDescription()));
-    ListValues = new DrawingValues(QStringLiteral("各跨刚度与跨长"), PreviewValueLines(), this);
+    ListValues
+        = new DrawingValues(QStringLiteral("各跨刚度、跨长与荷载"), PreviewValueLines(), this);
     ListValues->setObjectName("ListValues");
     PlaceControl(ListValues, kListValues);
     setTabOrder(Command1, ListValues);

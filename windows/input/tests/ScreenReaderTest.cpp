@@ -377,6 +377,33 @@ private slots:
             QStringLiteral("第3跨，第2个荷载（共2个），荷载类型 集中荷载，P 30.00 kN，a/L 0.40"));
     }
 
+    // A button of the row of loads, pressed, is heard with the load it
+    // brings: from the row's label first, then from the button again, each
+    // time something other than where the reader is.
+    void theRowOfLoadsIsHeardWhereItGoes()
+    {
+        TableOfThree()->close();
+        Beam.CurrentI = 1;
+        QWidget owner;
+        owner.show();
+        frmSubInput dialog(&owner);
+        Shown(&dialog);
+        dialog.cmdAdd->setFocus();
+        QCOMPARE(QApplication::focusWidget(), dialog.cmdAdd);
+        QCOMPARE(Reader(dialog.cmdAdd)->text(QAccessible::Description),
+            QStringLiteral("第1个荷载，共1个"));
+        QStringList heard;
+        for (int press = 0; press < 2; ++press) {
+            AccessibleEvents::All().clear();
+            QTest::keyClick(dialog.cmdAdd, Qt::Key_Space);
+            const auto focus = AccessibleEvents::Of(QAccessible::Focus);
+            QCOMPARE(focus.size(), std::size_t(1));
+            QAccessibleInterface *reader = Reader(focus[0].object);
+            heard << reader->text(QAccessible::Name) + "|" + reader->text(QAccessible::Description);
+        }
+        QCOMPARE(heard, (QStringList { "第2个荷载，共2个|", "添加|第3个荷载，共3个" }));
+    }
+
     // Each key in the table is heard once, from the column that has the
     // focus; a column the focus comes to tells of the row the table is on.
     void tableMovesAreHeardOnceFromTheFocusedColumn()
