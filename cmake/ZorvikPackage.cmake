@@ -20,6 +20,7 @@ set(staged ${CMAKE_BINARY_DIR}/packaging)
 configure_file(packaging/zorvik.desktop.in ${staged}/${ZORVIK_APP_ID}.desktop @ONLY)
 configure_file(packaging/zorvik.metainfo.xml.in ${staged}/${ZORVIK_APP_ID}.metainfo.xml @ONLY)
 configure_file(packaging/zorvik.1.in ${staged}/zorvik.1 @ONLY)
+configure_file(packaging/zorvik.zh_CN.1.in ${staged}/zh_CN/zorvik.1 @ONLY)
 configure_file(packaging/copyright ${staged}/copyright @ONLY)
 configure_file(packaging/changelog ${staged}/changelog @ONLY)
 
@@ -33,11 +34,11 @@ add_custom_command(OUTPUT ${icon_files}
   COMMAND zorvik_icons ${staged}/icons
   DEPENDS zorvik_icons
   COMMENT "Drawing the program icon at the desktop's sizes")
-add_custom_command(OUTPUT ${staged}/zorvik.1.gz ${staged}/changelog.gz
-  COMMAND gzip -9nkf ${staged}/zorvik.1 ${staged}/changelog
-  DEPENDS ${staged}/zorvik.1 ${staged}/changelog)
+add_custom_command(OUTPUT ${staged}/zorvik.1.gz ${staged}/zh_CN/zorvik.1.gz ${staged}/changelog.gz
+  COMMAND gzip -9nkf ${staged}/zorvik.1 ${staged}/zh_CN/zorvik.1 ${staged}/changelog
+  DEPENDS ${staged}/zorvik.1 ${staged}/zh_CN/zorvik.1 ${staged}/changelog)
 add_custom_target(zorvik_install_files ALL
-  DEPENDS ${icon_files} ${staged}/zorvik.1.gz ${staged}/changelog.gz)
+  DEPENDS ${icon_files} ${staged}/zorvik.1.gz ${staged}/zh_CN/zorvik.1.gz ${staged}/changelog.gz)
 
 install(TARGETS zorvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${staged}/${ZORVIK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -48,8 +49,11 @@ foreach(size IN LISTS icon_sizes)
     RENAME ${ZORVIK_APP_ID}.png)
 endforeach()
 install(FILES ${staged}/zorvik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The user's page; the developers' README stays in the source.
-install(FILES packaging/user-guide.md DESTINATION ${doc_dir} RENAME README.md)
+install(FILES ${staged}/zh_CN/zorvik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man1)
+# The user's page, in Chinese as the program is, with its English beside it;
+# the developers' README stays in the source.
+install(FILES packaging/user-guide.zh_CN.md DESTINATION ${doc_dir} RENAME README.md)
+install(FILES packaging/user-guide.md DESTINATION ${doc_dir} RENAME README.en.md)
 install(FILES ${staged}/copyright ${staged}/changelog.gz DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)
@@ -65,9 +69,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZORVIK_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "bending moments and moment diagram of a continuous beam
 Zorvik computes the bending moments at the supports of a continuous beam by
-the displacement method and draws the beam's bending-moment diagram. It is a
-small desktop program for structural engineers, with all its texts in
-Chinese.")
+the displacement method, with the reactions, shears, sagging moments and
+deflections, and draws the beam's bending-moment diagram. A span carries up
+to 20 uniform and concentrated loads; a beam can be pasted from a
+spreadsheet. It is a small desktop program for structural engineers, with
+all its texts in Chinese.")
 # The libraries' packages, found from the binary, and what it loads by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-arphic-ukai, qt6-translations-l10n")

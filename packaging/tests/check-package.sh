@@ -31,6 +31,7 @@ files) # exactly what the install rules promise
     cat <<LIST
 ./usr/bin/zorvik
 ./usr/share/applications/$id.desktop
+./usr/share/doc/zorvik/README.en.md
 ./usr/share/doc/zorvik/README.md
 ./usr/share/doc/zorvik/changelog.gz
 ./usr/share/doc/zorvik/copyright
@@ -41,6 +42,7 @@ files) # exactly what the install rules promise
 ./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/man/man1/zorvik.1.gz
+./usr/share/man/zh_CN/man1/zorvik.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 LIST
   )
@@ -48,8 +50,11 @@ LIST
   diff <(echo "$expected" | LC_ALL=C sort) <(echo "$actual")
   dpkg-deb -f "$(deb)" Depends | grep -q "fonts-arphic-uming, fonts-arphic-ukai, qt6-translations-l10n"
   dpkg-deb -f "$(deb)" Depends | grep -q "libqt6widgets6"
-  # The user's page, not the developers' README.
+  # The user's page in Chinese, its English beside it; not the developers'
+  # README.
   dpkg-deb --fsys-tarfile "$(deb)" | tar -xO ./usr/share/doc/zorvik/README.md |
+    grep -q "## 可接受的数值"
+  dpkg-deb --fsys-tarfile "$(deb)" | tar -xO ./usr/share/doc/zorvik/README.en.md |
     grep -q "## Accepted values"
   for field in Maintainer Section Description Homepage; do
     [ -n "$(dpkg-deb -f "$(deb)" "$field")" ] || { echo "no $field"; exit 1; }
