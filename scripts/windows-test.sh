@@ -15,8 +15,11 @@
 #    Linux build gives for the same keys;
 # 6. the installer installs silently into a fresh prefix: the folder's
 #    files in Program Files, the Start-menu entry, the Uninstall key, a
-#    program that starts; its uninstaller removes all of it, silently, and
-#    nothing else.
+#    program that starts; while it runs, neither the installer nor the
+#    uninstaller changes anything; then its uninstaller removes all of it,
+#    silently, and nothing else;
+# 7. LICENSES holds the Unicode licence; the user's pages are plain text,
+#    README.txt in Chinese; every text file is a .txt with CRLF line ends.
 # The prefixes have Debian's AR PL fonts as Windows fonts, named as a Chinese
 # Windows names 宋体 and 楷体.
 set -euo pipefail
@@ -83,10 +86,29 @@ wineserver -w
 rm "$folder/zorvik_labelfit.exe"
 grep -h "CUT\|Label2" "$work"/labels-*.txt || true
 
-echo "== the licences name every DLL"
+echo "== the licences name every DLL, and hold the Unicode licence"
 for dll in $(cd "$folder" && find . -name '*.dll' | sed 's|^\./||'); do
   grep -q "$dll" "$folder/LICENSES/README.txt" || { echo "FAIL: LICENSES does not name $dll" >&2; fail=1; }
 done
+grep -q "Unicode, Inc" "$folder/LICENSES/qt/Unicode.txt" && grep -q "qt/Unicode.txt" "$folder/LICENSES/README.txt" ||
+  { echo "FAIL: LICENSES lacks the Unicode licence of Qt6Core.dll's data" >&2; fail=1; }
+
+echo "== the user's page is plain text, every text file a .txt with CRLF"
+for page in README.txt README.en.txt; do
+  if grep -nE '^#|`|\*\*|^\||VERSION' "$folder/$page"; then
+    echo "FAIL: $page keeps Markdown or a placeholder" >&2
+    fail=1
+  fi
+done
+grep -q "连续梁" "$folder/README.txt" || { echo "FAIL: README.txt is not in Chinese" >&2; fail=1; }
+while IFS= read -r file; do
+  case "$file" in
+  *.exe | *.dll | *.qm | ./qt.conf) ;;
+  *.txt | *.TXT)
+    if grep -q $'[^\r]$' "$folder/$file"; then echo "FAIL: $file has LF line ends" >&2; fail=1; fi ;;
+  *) echo "FAIL: $file is no .txt" >&2; fail=1 ;;
+  esac
+done < <(cd "$folder" && find . -type f)
 
 # Prints the id of the visible window of that title, once there is one (at
 # most a minute). xdotool's search dies when a window vanishes while it walks
@@ -163,7 +185,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c "$(declare -f wind
     typed 10
     key Tab Tab ctrl+a
     typed 6
-    key Tab Tab Tab Return
+    # From L past 取消 and the row of loads (添加, 删除) to 确定.
+    key Tab Tab Tab Tab Tab Return
     sleep 1
     key Tab Tab Return
     sleep 2
@@ -254,14 +277,27 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString \
   grep -q "^ *$value " "$work/uninstall-key.txt" ||
     { echo "FAIL: the Uninstall key has no $value" >&2; fail=1; }
 done
+# While the installed program runs, neither the installer nor the
+# uninstaller changes anything: silent, they cancel.
+(cd "$installed" && find . -type f -exec md5sum {} + | sort) >"$work/installed-sums.txt"
 xvfb-run -a bash -c "$(declare -f window)"'
   openbox >/dev/null 2>&1 &
   (wine "C:\\Program Files\\Zorvik\\zorvik.exe" >"$1" 2>&1 || true) &
-  window "Zorvik v2002.08.31" >/dev/null
-  status=$?
+  window "Zorvik v2002.08.31" >/dev/null || { echo "FAIL: the installed program shows no start window" >&2; exit 1; }
+  status=0
+  wine "$2" /S >/dev/null 2>&1 && { echo "FAIL: the installer went on over a running Zorvik" >&2; status=1; }
+  # The uninstaller runs a copy of itself from the temporary folder (Au_.exe)
+  # and returns at once: it is waited for.
+  wine "C:\\Program Files\\Zorvik\\uninstall.exe" /S >/dev/null 2>&1 || true
+  sleep 3
+  for _ in $(seq 40); do pgrep -if "au_\\.exe" >/dev/null || break; sleep 0.5; done
   wineserver -k 2>/dev/null || true
-  exit $status' _ "$work/installed.log" ||
-  { echo "FAIL: the installed program shows no start window" >&2; cat "$work/installed.log"; fail=1; }
+  exit $status' _ "$work/installed.log" "$setup" || { cat "$work/installed.log"; fail=1; }
+wineserver -w
+(cd "$installed" && find . -type f -exec md5sum {} + | sort) | diff "$work/installed-sums.txt" - ||
+  { echo "FAIL: the installed files changed while Zorvik ran" >&2; fail=1; }
+wine reg query "$uninstall_key" >/dev/null 2>&1 ||
+  { echo "FAIL: the Uninstall key went while Zorvik ran" >&2; fail=1; }
 xvfb-run -a wine "$installed/uninstall.exe" /S >/dev/null 2>&1 || true
 wineserver -w
 [ ! -e "$installed" ] || { echo "FAIL: the uninstaller left $(ls "$installed")" >&2; fail=1; }

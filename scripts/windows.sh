@@ -149,6 +149,19 @@ runtime_package=$(dpkg -S "$runtime/libstdc++-6.dll" | cut -d: -f1)
 cp "/usr/share/doc/$runtime_package/copyright" "$licences/gcc-runtime/copyright"
 cp /usr/share/common-licenses/GPL-3 "$licences/gcc-runtime/GPL-3.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$licences/winpthreads/copyright"
+# Debian's copyright file of that very Qt names every licence of what Qt's
+# DLLs hold, with its text; the Unicode data in Qt6Core.dll asks for its
+# notice with every copy.
+qt_copyright=/usr/share/doc/libqt6core6/copyright
+[ "$(dpkg-query -W -f='${source:Version}' libqt6core6)" = "$qt_version" ] ||
+  { echo "libqt6core6 is not of qt6-base $qt_version" >&2; exit 1; }
+cp "$qt_copyright" "$licences/qt/debian-copyright"
+# The files under it with their copyright, then its text.
+awk 'BEGIN { RS = ""; ORS = "\n\n" }
+  /(^|\n)License: Unicode(\n|$)/ { gsub(/\n \.\n/, "\n\n"); gsub(/\n /, "\n"); print }' \
+  "$qt_copyright" >"$licences/qt/Unicode.txt"
+grep -q "Unicode, Inc" "$licences/qt/Unicode.txt" ||
+  { echo "no Unicode licence in $qt_copyright" >&2; exit 1; }
 qt_upstream=${qt_version%%+*}
 {
   echo "Zorvik $version for Windows: the licences of what this folder holds."
@@ -162,7 +175,13 @@ qt_upstream=${qt_version%%+*}
   echo "  and other contributors, under the GNU Lesser General Public License"
   echo "  version 3: qt/LGPL-3.0-only.txt, which adds to qt/GPL-3.0-only.txt."
   echo "  Qt is in its own DLLs: you may replace them with another build of Qt"
-  echo "  $qt_upstream; SOURCES.txt says where Qt's source is and how these were built."
+  echo "  $qt_upstream made by the same MinGW-w64 toolchain, each file where the one"
+  echo "  it replaces is (README.txt says where); SOURCES.txt says where Qt's source"
+  echo "  is and how these were built."
+  echo "  Qt6Core.dll holds Unicode's character data (qunicodetables.cpp,"
+  echo "  qlocale_data_p.h), under the Unicode licence: qt/Unicode.txt."
+  echo "  qt/debian-copyright.txt, Debian's copyright file of this Qt, names the"
+  echo "  licence of every file of its source, with the licences' texts."
   echo "  Built into Qt6Core.dll: double-conversion, PCRE2, zlib, TinyCBOR, the"
   echo "  easing equations, SHA-3, RFC 6234 and BLAKE2 (MD4, MD5 and SHA-1 are in"
   echo "  the public domain). Built into Qt6Gui.dll: FreeType, HarfBuzz, libpng,"
@@ -172,12 +191,12 @@ qt_upstream=${qt_version%%+*}
   echo "libstdc++-6.dll, libgcc_s_seh-1.dll"
   echo "  The GCC run-time libraries of MinGW-w64 (Debian's $runtime_package),"
   echo "  under the GNU General Public License version 3 with the GCC Runtime"
-  echo "  Library Exception: gcc-runtime/GPL-3.txt and gcc-runtime/copyright, which"
-  echo "  holds the exception."
+  echo "  Library Exception: gcc-runtime/GPL-3.txt and gcc-runtime/copyright.txt,"
+  echo "  which holds the exception."
   echo
   echo "libwinpthread-1.dll"
   echo "  MinGW-w64's winpthreads (Debian's mingw-w64-x86-64-dev), under the MIT"
-  echo "  (expat) and BSD-style licences in winpthreads/copyright."
+  echo "  (expat) and BSD-style licences in winpthreads/copyright.txt."
 } >"$licences/README.txt"
 
 gcc_source=$(dpkg-query -W -f='${source:Package} ${source:Version}' "$runtime_package")
@@ -201,18 +220,38 @@ mingw_source=$(dpkg-query -W -f='${source:Package} ${source:Version}' mingw-w64-
   echo "folder and its installer."
 } >"$stage/SOURCES.txt"
 
-# The user's page, with Windows' way of starting the program in place of
-# Linux's: with a byte order mark and CRLF line ends, so that every Notepad
-# shows its Chinese.
-{
-  printf '\xef\xbb\xbf'
-  awk -v start=packaging/windows/starting.md '
-    /^## Starting it/ { while ((getline line < start) > 0) print line; print ""; skip = 1; next }
-    /^## With a screen reader/ { skip = 1; next }
+# The user's page in Chinese (README.txt) and in English (README.en.txt), as
+# plain text, with Windows' way of starting the program in place of Linux's
+# and without the Linux screen reader's section: with a byte order mark and
+# CRLF line ends, so that every Notepad shows its Chinese.
+windows_page() { # page starting about starting-heading reader-heading
+  awk -v start="$2" -v starting="$4" -v reader="$5" '
+    $0 == "## " starting { while ((getline line < start) > 0) print line; print ""; skip = 1; next }
+    $0 == "## " reader { skip = 1; next }
     /^## / { skip = 0 }
-    !skip' packaging/user-guide.md
-  cat packaging/windows/about.md
-} | sed 's/\r*$/\r/' >"$stage/README.txt"
+    !skip' "$1"
+  cat "$3"
+}
+for lang in zh_CN en; do
+  if [ $lang = zh_CN ]; then
+    pages=(packaging/user-guide.zh_CN.md packaging/windows/starting.zh_CN.md
+      packaging/windows/about.zh_CN.md 启动 使用读屏软件)
+    file=README.txt chinese=1
+  else
+    pages=(packaging/user-guide.md packaging/windows/starting.md packaging/windows/about.md
+      "Starting it" "With a screen reader")
+    file=README.en.txt chinese=
+  fi
+  {
+    printf '\xef\xbb\xbf'
+    windows_page "${pages[@]}" | awk -v chinese="$chinese" -f scripts/plain-text.awk |
+      sed -e "s/zorvik-VERSION-/zorvik-$version-/g" -e 's/README\.en\.md/README.en.txt/g' \
+        -e 's/(README\.md)/(README.txt)/g'
+  } >"$stage/$file"
+done
+# Every text file opens in Notepad: named .txt, with CRLF line ends.
+find "$stage/LICENSES" -type f ! -iname '*.txt' -exec mv {} {}.txt \;
+find "$stage" -iname '*.txt' -exec sed -i 's/\r*$/\r/' {} +
 
 # Every DLL the program and its plugins load is in the folder or is Windows'
 # own.
@@ -230,6 +269,7 @@ echo "Windows zip: $out/$name.zip"
 nsi=$out/installer.nsi
 {
   echo "!define VERSION \"$version\""
+  echo "!define FILE_VERSION \"$(echo "$version" | awk -F. '{ printf "%d.%d.%d.%d", $1, $2, $3, $4 }')\""
   echo "!define SOURCE \"$stage\""
   echo "!define OUTFILE \"$out/$name-setup.exe\""
   echo "!define ICON \"$out/zorvik.ico\""
