@@ -157,7 +157,8 @@ frmSubInput::frmSubInput(QWidget *parent)
     connect(cmdAdd, &QPushButton::clicked, this, &frmSubInput::cmdAddClick);
     connect(cmdRemove, &QPushButton::clicked, this, &frmSubInput::cmdRemoveClick);
     // The reader follows the real focus again once it moves.
-    connect(qApp, &QApplication::focusChanged, this, [this] { heardOnLabel_ = false; });
+    focusMoved_
+        = connect(qApp, &QApplication::focusChanged, this, [this] { heardOnLabel_ = false; });
     leaving_ = new LeaveCheck(
         this, [this](QWidget *box) { return CheckBox(static_cast<QLineEdit *>(box)); });
     for (QLineEdit *box : { txtEI, txtL, txtQ, txtPosA })

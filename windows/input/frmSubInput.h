@@ -24,6 +24,9 @@ class frmSubInput : public QDialog {
 
 public:
     explicit frmSubInput(QWidget *parent = nullptr);
+    // Focus still moves while the dialog's widgets go; by then it no longer
+    // listens.
+    ~frmSubInput() override { disconnect(focusMoved_); }
 
     QLabel *Label1;
     QLabel *lblCurrentI;
@@ -92,6 +95,7 @@ private:
     std::vector<Load> loads_;
     int shown_ = 0;
     bool heardOnLabel_ = false; // a reader was last told of the row by its label
+    QMetaObject::Connection focusMoved_;
     LeaveCheck *leaving_;
     QHash<QWidget *, QString> putBack_; // what each refused box was given back
 };
