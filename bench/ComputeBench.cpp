@@ -33,6 +33,22 @@ BENCHMARK(BM_RunComputationSeveralLoads)
     ->Args({ kMaxSpans, kMaxLoadsPerSpan })
     ->Unit(benchmark::kMicrosecond);
 
+// Dead and live loads on every span: the all-on results and the envelope of
+// every arrangement of the live loads.
+void BM_RunComputationLoadCases(benchmark::State &state)
+{
+    zorvik::bench::SetLoadCaseBeam(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        ModuleCompute::RunComputation();
+        benchmark::DoNotOptimize(Beam.Env.MMax(1));
+    }
+}
+BENCHMARK(BM_RunComputationLoadCases)
+    ->Arg(7)
+    ->Arg(100)
+    ->Arg(kMaxSpans)
+    ->Unit(benchmark::kMillisecond);
+
 // The part of it that follows from the node moments: reactions, shears,
 // sagging and deflections.
 void BM_DesignResults(benchmark::State &state)

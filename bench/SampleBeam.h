@@ -36,4 +36,22 @@ inline void SetMixedBeam(int spans, int loads = 1)
     FillMixedSpans(loads);
 }
 
+// A main beam of `spans` spans with dead and live loads on every one: its
+// own weight and floor load, and two secondary beams, each with a dead and a
+// live part.
+inline void SetLoadCaseBeam(int spans)
+{
+    SetMixedBeam(spans, 0);
+    for (int k = 1; k <= Beam.SpanCount; ++k) {
+        Beam.Loads(k) = {
+            { kUniformLoad, 12, 1, kDeadCase },
+            { kUniformLoad, 6, 1, kLiveCase },
+        };
+        for (double a : { 1 / 3.0, 2 / 3.0 }) {
+            Beam.Loads(k).push_back({ kPointLoad, 60, a, kDeadCase });
+            Beam.Loads(k).push_back({ kPointLoad, 25, a, kLiveCase });
+        }
+    }
+}
+
 } // namespace zorvik::bench

@@ -1,5 +1,6 @@
 #include "ModuleCompute.h"
 
+#include "Envelope.h"
 #include "SpanMoments.h"
 
 #include <cmath>
@@ -46,9 +47,8 @@ bool MomentsAgree(const Array1<double> &chained, const Array1<double> &stable)
     return true;
 }
 
-// An interior node's moment is the end moment of either span that meets
-// there. The stiffer span gives it as a small difference of large terms, so
-// the softer span's side is the accurate one. M holds the right sides.
+} // namespace
+
 Array1<double> SofterSides(const Array1<double> &M, const Array1<double> &LineI,
     const Array1<double> &Theta, const Array1<double> &MFRight)
 {
@@ -60,6 +60,8 @@ Array1<double> SofterSides(const Array1<double> &M, const Array1<double> &LineI,
                 = MFRight(k - 1) + (2 * LineI(k - 1) * Theta(k - 1) + 4 * LineI(k - 1) * Theta(k));
     return softer;
 }
+
+namespace {
 
 // Where the two sides of a node disagree, the softer one is listed.
 void TakeSofterSides(Array1<double> &M, const Array1<double> &softer)
@@ -207,25 +209,29 @@ void SolveRotations(
         Theta(k) = alpha[k] * Theta(first) + beta[k];
 }
 
-void SolveRotationsStable(
-    Array1<double> &Theta, const Matrix1 &K, const Array1<double> &F, bool Flag0, bool FlagN)
+StableSolver::StableSolver(const Matrix1 &K, bool Flag0, bool FlagN)
+    : n_(K.Order() - 1)
+    , held0_(Flag0)
+    , heldN_(FlagN)
+    , diag_(Work(n_ + 1))
+    , upper_(Work(n_ + 1))
+    , factor_(Work(n_ + 1))
 {
-    const int n = F.Count() - 1;
     // Row k: lower[k]*theta(k-1) + diag[k]*theta(k) + upper[k]*theta(k+1) = rhs[k].
-    auto lower = Work(n + 1), diag = Work(n + 1), upper = Work(n + 1), rhs = Work(n + 1);
+    const int n = n_;
+    auto lower = Work(n + 1);
     for (int k = 1; k <= n + 1; ++k) {
-        rhs[k] = F(k);
-        diag[k] = K(k, k);
+        diag_[k] = K(k, k);
         if (k <= n)
-            upper[k] = K(k, k + 1);
+            upper_[k] = K(k, k + 1);
         if (k >= 2)
             lower[k] = K(k, k - 1);
     }
     const auto holdAtZero = [&](int k) {
-        diag[k] = 1;
-        lower[k] = upper[k] = rhs[k] = 0;
+        diag_[k] = 1;
+        lower[k] = upper_[k] = 0;
         if (k >= 2)
-            upper[k - 1] = 0;
+            upper_[k - 1] = 0;
         if (k <= n)
             lower[k + 1] = 0;
     };
@@ -235,13 +241,32 @@ void SolveRotationsStable(
         holdAtZero(n + 1);
 
     for (int k = 2; k <= n + 1; ++k) {
-        const double factor = lower[k] / diag[k - 1];
-        diag[k] -= factor * upper[k - 1];
-        rhs[k] -= factor * rhs[k - 1];
+        factor_[k] = lower[k] / diag_[k - 1];
+        diag_[k] -= factor_[k] * upper_[k - 1];
     }
-    Theta(n + 1) = rhs[n + 1] / diag[n + 1];
+}
+
+void StableSolver::Solve(Array1<double> &Theta, const Array1<double> &F, int first) const
+{
+    const int n = n_;
+    // The right side, eliminated as the rows were; zero above `first`.
+    for (int k = 1; k < first; ++k)
+        Theta(k) = 0;
+    for (int k = first; k <= n + 1; ++k) {
+        const bool held = (k == 1 && held0_) || (k == n + 1 && heldN_);
+        Theta(k) = held ? 0 : F(k);
+        if (k > first)
+            Theta(k) -= factor_[k] * Theta(k - 1);
+    }
+    Theta(n + 1) = Theta(n + 1) / diag_[n + 1];
     for (int k = n; k >= 1; --k)
-        Theta(k) = (rhs[k] - upper[k] * Theta(k + 1)) / diag[k];
+        Theta(k) = (Theta(k) - upper_[k] * Theta(k + 1)) / diag_[k];
+}
+
+void SolveRotationsStable(
+    Array1<double> &Theta, const Matrix1 &K, const Array1<double> &F, bool Flag0, bool FlagN)
+{
+    StableSolver(K, Flag0, FlagN).Solve(Theta, F);
 }
 
 void ComputeMoments(Array1<double> &M, const Array1<double> &LineI, const Array1<double> &Theta,
@@ -286,8 +311,18 @@ void ComputeDesignResults(Array1<double> &R, Array1<double> &VLeft, Array1<doubl
 void RunComputation()
 {
     BeamModel &b = Beam;
+    // Dead and live loads act factored; design values as they are.
+    const bool cases = HasLoadCases(b);
+    Array1<SpanLoads> strength;
+    if (cases) {
+        strength.Allocate(b.SpanCount);
+        for (int k = 1; k <= b.SpanCount; ++k)
+            strength(k) = kStrength.Of(b.Loads(k));
+    }
+    const Array1<SpanLoads> &acting = cases ? strength : b.Loads;
+
     BuildStiffness(b.K, b.LineI, b.EI0, b.EI, b.L);
-    BuildLoadVector(b.F, b.MFLeft, b.MFRight, b.L, b.Loads);
+    BuildLoadVector(b.F, b.MFLeft, b.MFRight, b.L, acting);
     CheckAndSolve(b.Theta, b.K, b.F, b.Flag0, b.FlagN);
     ComputeMoments(b.M, b.LineI, b.Theta, b.F, b.MFLeft, b.Flag0, b.FlagN);
 
@@ -310,7 +345,11 @@ void RunComputation()
     // a soft span's deflection can hang on moments far below the largest,
     // which only its own side gives to their last digits.
     ComputeDesignResults(
-        b.R, b.VLeft, b.VRight, b.MSag, b.XSag, b.WMax, b.XW, b.EI0, b.EI, b.L, b.Loads, softer);
+        b.R, b.VLeft, b.VRight, b.MSag, b.XSag, b.WMax, b.XW, b.EI0, b.EI, b.L, acting, softer);
+
+    b.Env = {};
+    if (cases)
+        ComputeEnvelope(b.Env, b.K, b.LineI, b.Flag0, b.FlagN, b.EI0, b.EI, b.L, b.Loads);
 }
 
 } // namespace zorvik::ModuleCompute

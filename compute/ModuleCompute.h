@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zorvik::ModuleCompute {
 
@@ -43,10 +44,30 @@ void SolveRotations(
 void SolveRotationsStable(
     Array1<double> &Theta, const Matrix1 &K, const Array1<double> &F, bool Flag0, bool FlagN);
 
+// The tridiagonal elimination of K done once, for many load vectors.
+class StableSolver {
+public:
+    StableSolver(const Matrix1 &K, bool Flag0, bool FlagN);
+    // Theta for the node loads F, every one above node `first` zero.
+    void Solve(Array1<double> &Theta, const Array1<double> &F, int first = 1) const;
+
+private:
+    int n_;
+    bool held0_, heldN_;
+    std::vector<double> diag_, upper_, factor_; // 1-based
+};
+
 // Node moments in kNm, top-fibre tension positive. M(N+1) is written only for
 // a fixed right end.
 void ComputeMoments(Array1<double> &M, const Array1<double> &LineI, const Array1<double> &Theta,
     const Array1<double> &F, const Array1<double> &MFLeft, bool Flag0, bool FlagN);
+
+// An interior node's moment is the end moment of either span that meets
+// there. The stiffer span gives it as a small difference of large terms, so
+// the softer span's side is the accurate one. M, from ComputeMoments, holds
+// the right sides; the result holds the softer ones.
+Array1<double> SofterSides(const Array1<double> &M, const Array1<double> &LineI,
+    const Array1<double> &Theta, const Array1<double> &MFRight);
 
 // What an engineer designs with, from the node moments and the spans' loads
 // (moments top-fibre tension positive), span by span:
@@ -68,7 +89,9 @@ void ComputeDesignResults(Array1<double> &R, Array1<double> &VLeft, Array1<doubl
 inline constexpr double kEI0Unit = 1e6;
 
 // Stiffness, loads, solve and moments over the global Beam, in that order,
-// then shears, sagging and deflections from the moments.
+// then shears, sagging and deflections from the moments; every load on, dead
+// and live ones factored. For a beam with dead or live loads, then the
+// envelope of every arrangement of the live loads.
 void RunComputation();
 
 // Where the symmetry check's message goes; the windows show it in a message box.

@@ -112,6 +112,25 @@ SpanMoments::Range SpanMoments::Between(double from, double to) const
     return r;
 }
 
+SpanMoments::Extreme SpanMoments::LowestBetween(double from, double to) const
+{
+    Extreme found { At(from), from };
+    const auto consider = [&](double m, double z) {
+        if (m < found.value)
+            found = { m, z };
+    };
+    for (const Stretch &s : stretches) {
+        if (s.z0 >= to)
+            break;
+        if (const auto t = s.PeakT(); t && s.z0 + *t > from && s.z0 + *t < to)
+            consider(s.At(*t), s.z0 + *t);
+        if (s.z1 > from && s.z1 < to)
+            consider(s.m1, s.z1);
+    }
+    consider(At(to), to);
+    return found;
+}
+
 SpanMoments SpanMomentsOf(
     int k, const Array1<double> &L, const Array1<SpanLoads> &Loads, const Array1<double> &M)
 {
@@ -120,7 +139,7 @@ SpanMoments SpanMomentsOf(
 
 SpanMoments SpanMomentsOf(const BeamModel &beam, int k)
 {
-    return SpanMomentsOf(k, beam.L, beam.Loads, beam.M);
+    return SpanMoments::Of(beam.L(k), kStrength.Of(beam.Loads(k)), beam.M(k), beam.M(k + 1));
 }
 
 std::optional<double> SpanMoments::LabelValue() const
@@ -254,78 +273,155 @@ struct Polynomial {
     }
 };
 
+Polynomial PolynomialOf(const SpanMoments::Stretch &s)
+{
+    return { s.z0, s.h, s.m0, (s.m1 - s.m0) / s.h - s.w * s.h / 2, s.w / 2 };
+}
+
+// EI w'' = M with w downward and M top-fibre tension positive. With G the
+// moment integrated twice from the left support, w = (G(z) - z G(l)/l) / EI
+// is zero at both supports; it turns where G'(z) = G(l)/l.
+class DeflectionLine {
+public:
+    DeflectionLine(const SpanMoments &span, double ei)
+        : ei_(ei)
+    {
+        // Each stretch as a polynomial, with G' and G at its start; G at the
+        // right support gives the chord.
+        double once = 0, twice = 0, end = 0;
+        for (const SpanMoments::Stretch &s : span.stretches) {
+            if (!(s.h > 0))
+                continue;
+            pieces_.push_back({ PolynomialOf(s), once, twice });
+            const Polynomial &p = pieces_.back().p;
+            twice += once * p.len + p.Twice(p.len);
+            once += p.Once(p.len);
+            end = p.z0 + p.len;
+        }
+        chord_ = end > 0 ? twice / end : 0;
+    }
+
+    bool Empty() const { return pieces_.empty(); }
+
+    // The deflection at z, in m.
+    double At(double z) const
+    {
+        const Piece *at = &pieces_.front();
+        for (const Piece &piece : pieces_)
+            if (piece.p.z0 <= z)
+                at = &piece;
+        const double t = std::clamp(z - at->p.z0, 0.0, at->p.len);
+        return W(*at, t);
+    }
+
+    // Every place where the deflection can be largest or smallest, left to
+    // right, as consider(w, z): the ends of the stretches, where the moment
+    // changes sign, and where the slope is zero.
+    template <typename Consider> void Turns(Consider consider) const
+    {
+        for (const Piece &piece : pieces_) {
+            const Polynomial &s = piece.p;
+            const auto slope = [&](double t) { return piece.once + s.Once(t) - chord_; };
+            // Between the moment's zeros the slope runs one way: it is zero
+            // at most once there.
+            std::array<double, 4> cuts {};
+            const int cutCount = s.Cuts(cuts);
+            for (int j = 0; j + 1 < cutCount; ++j) {
+                double lo = cuts[j], hi = cuts[j + 1];
+                const double fLo = slope(lo), fHi = slope(hi);
+                consider(W(piece, lo), s.z0 + lo);
+                if ((fLo < 0) == (fHi < 0) && fLo != 0 && fHi != 0)
+                    continue;
+                // Newton's steps (the slope's own slope is the moment),
+                // halving the bracket wherever a step would leave it.
+                const bool risingAtLo = fLo < 0;
+                double t = lo + (hi - lo) / 2;
+                for (int step = 0; step < 100; ++step) {
+                    const double f = slope(t);
+                    if (f == 0)
+                        break;
+                    ((f < 0) == risingAtLo ? lo : hi) = t;
+                    const double newton = t - f / s.Moment(t);
+                    const double next = newton > lo && newton < hi ? newton : lo + (hi - lo) / 2;
+                    if (next == t || !(next > lo && next < hi))
+                        break;
+                    t = next;
+                }
+                consider(W(piece, t), s.z0 + t);
+            }
+            consider(W(piece, s.len), s.z0 + s.len);
+        }
+    }
+
+private:
+    struct Piece {
+        Polynomial p;
+        double once, twice; // G' and G at its start
+    };
+
+    double W(const Piece &piece, double t) const
+    {
+        const Polynomial &s = piece.p;
+        return (piece.twice + piece.once * t + s.Twice(t) - (s.z0 + t) * chord_) / ei_;
+    }
+
+    double ei_;
+    double chord_ = 0;
+    std::vector<Piece> pieces_;
+};
+
 } // namespace
+
+void SpanMoments::SignChanges(std::vector<double> &places) const
+{
+    for (const Stretch &stretch : stretches) {
+        if (!(stretch.h > 0))
+            continue;
+        std::array<double, 4> cuts {};
+        const int count = PolynomialOf(stretch).Cuts(cuts);
+        for (int j = 1; j + 1 < count; ++j)
+            places.push_back(stretch.z0 + cuts[j]);
+    }
+}
 
 SpanMoments::Extreme SpanMoments::Deflection(double ei) const
 {
     if (!(ei > 0))
         return { 0, 0 };
-    // EI w'' = M with w downward and M top-fibre tension positive. With G
-    // the moment integrated twice from the left support, w = (G(z) - z G(l)/l)
-    // / EI is zero at both supports; it turns where G'(z) = G(l)/l.
-    // Each stretch as a polynomial.
-    const auto piece = [](const Stretch &s) {
-        return Polynomial { s.z0, s.h, s.m0, (s.m1 - s.m0) / s.h - s.w * s.h / 2, s.w / 2 };
-    };
-    // G' and G at the right support first, for the chord; then, stretch by
-    // stretch, at each one's start.
-    double once = 0, twice = 0, end = 0;
-    for (const Stretch &stretch : stretches) {
-        if (!(stretch.h > 0))
-            continue;
-        const Polynomial s = piece(stretch);
-        twice += once * s.len + s.Twice(s.len);
-        once += s.Once(s.len);
-        end = s.z0 + s.len;
-    }
-    if (!(end > 0))
+    const DeflectionLine line(*this, ei);
+    if (line.Empty())
         return { 0, 0 };
-    const double chord = twice / end;
-
     Extreme found { 0, 0 };
-    once = twice = 0;
-    for (const Stretch &stretch : stretches) {
-        if (!(stretch.h > 0))
-            continue;
-        const Polynomial s = piece(stretch);
-        const auto slope = [&](double t) { return once + s.Once(t) - chord; };
-        const auto consider = [&](double t) {
-            const double w = (twice + once * t + s.Twice(t) - (s.z0 + t) * chord) / ei;
-            if (std::fabs(w) > std::fabs(found.value))
-                found = { w, s.z0 + t };
-        };
-        // Between the moment's zeros the slope runs one way: it is zero at
-        // most once there.
-        std::array<double, 4> cuts {};
-        const int cutCount = s.Cuts(cuts);
-        for (int j = 0; j + 1 < cutCount; ++j) {
-            double lo = cuts[j], hi = cuts[j + 1];
-            const double fLo = slope(lo), fHi = slope(hi);
-            consider(lo);
-            if ((fLo < 0) == (fHi < 0) && fLo != 0 && fHi != 0)
-                continue;
-            // Newton's steps (the slope's own slope is the moment), halving
-            // the bracket wherever a step would leave it.
-            const bool risingAtLo = fLo < 0;
-            double t = lo + (hi - lo) / 2;
-            for (int step = 0; step < 100; ++step) {
-                const double f = slope(t);
-                if (f == 0)
-                    break;
-                ((f < 0) == risingAtLo ? lo : hi) = t;
-                const double newton = t - f / s.Moment(t);
-                const double next = newton > lo && newton < hi ? newton : lo + (hi - lo) / 2;
-                if (next == t || !(next > lo && next < hi))
-                    break;
-                t = next;
-            }
-            consider(t);
-        }
-        consider(s.len);
-        twice += once * s.len + s.Twice(s.len);
-        once += s.Once(s.len);
-    }
+    line.Turns([&](double w, double z) {
+        if (std::fabs(w) > std::fabs(found.value))
+            found = { w, z };
+    });
     return { found.value * 1000, found.z }; // m to mm
+}
+
+SpanMoments::Window SpanMoments::DeflectionBetween(double ei, double from, double to) const
+{
+    Window found { { 0, from }, { 0, from } };
+    if (!(ei > 0))
+        return found;
+    const DeflectionLine line(*this, ei);
+    if (line.Empty())
+        return found;
+    const auto consider = [&](double w, double z) {
+        w *= 1000; // m to mm
+        if (w < found.low.value)
+            found.low = { w, z };
+        if (w > found.high.value)
+            found.high = { w, z };
+    };
+    const double atFrom = line.At(from) * 1000;
+    found = { { atFrom, from }, { atFrom, from } };
+    line.Turns([&](double w, double z) {
+        if (z > from && z < to)
+            consider(w, z);
+    });
+    consider(line.At(to), to);
+    return found;
 }
 
 } // namespace zorvik

@@ -60,6 +60,9 @@ struct SpanMoments {
     // the one nearest the left support.
     Extreme Highest() const;
     Extreme Lowest() const;
+    // The smallest moment from z = from to z = to; of equal values the one
+    // nearest from.
+    Extreme LowestBetween(double from, double to) const;
     double Largest() const { return Highest().value; }
     double Smallest() const { return Lowest().value; }
 
@@ -76,12 +79,23 @@ struct SpanMoments {
     // supports under its own moment line, for a rigidity EI in kN m^2 (> 0).
     // Of an upward and a downward one, the larger magnitude.
     Extreme Deflection(double ei) const;
+    // Where the moment changes sign inside a stretch, left to right, added
+    // to `places`.
+    void SignChanges(std::vector<double> &places) const;
+
+    // The smallest and the largest deflection in mm from z = from to z = to;
+    // of equal values the one nearest from.
+    struct Window {
+        Extreme low, high;
+    };
+    Window DeflectionBetween(double ei, double from, double to) const;
 };
 
 // Span k, from the beam's span arrays and the node moments M.
 SpanMoments SpanMomentsOf(
     int k, const Array1<double> &L, const Array1<SpanLoads> &Loads, const Array1<double> &M);
-// Span k of a beam, with its computed node moments.
+// Span k of a beam, with its computed node moments and every load acting as
+// the results take it: 1.3G + 1.5Q + D.
 SpanMoments SpanMomentsOf(const BeamModel &beam, int k);
 
 } // namespace zorvik

@@ -67,7 +67,9 @@ inline FuzzedBeam MakeBeam(FuzzedDataProvider &in, int maxSpans = kMaxSpans)
         for (int i = 0; i < loads; ++i) {
             const auto type = in.ConsumeBool() ? kUniformLoad : kPointLoad;
             const double q = Within(in, kLoadBounds);
-            s.loads.push_back({ type, q, Within(in, kPosABounds) });
+            const double a = Within(in, kPosABounds);
+            const auto loadCase = static_cast<std::int16_t>(in.ConsumeIntegralInRange(0, 2));
+            s.loads.push_back({ type, q, a, loadCase });
         }
     }
     testing::SetBeam(beam.flag0, beam.flagN, beam.spans, beam.ei0);

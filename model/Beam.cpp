@@ -17,6 +17,7 @@ void AllocateBeam()
     for (auto *nodeArray : { &Beam.F, &Beam.Theta, &Beam.M, &Beam.R })
         nodeArray->Allocate(n + 1);
     Beam.K.Allocate(n + 1);
+    Beam.Env = {};
 }
 
 bool BeamAllocated()
@@ -38,6 +39,31 @@ double BeamModel::Q(int k) const
 double BeamModel::PosA(int k) const
 {
     return Loads(k).empty() ? 0 : Loads(k).front().a;
+}
+
+SpanLoads Combination::Of(const SpanLoads &loads) const
+{
+    SpanLoads acting;
+    acting.reserve(loads.size());
+    for (Load load : loads) {
+        const double factor = load.loadCase == kDeadCase ? dead
+            : load.loadCase == kLiveCase                 ? live
+                                                         : design;
+        if (factor == 0)
+            continue;
+        load.q *= factor;
+        acting.push_back(load);
+    }
+    return acting;
+}
+
+bool HasLoadCases(const BeamModel &beam)
+{
+    for (int k = 1; k <= beam.Loads.Count(); ++k)
+        for (const Load &load : beam.Loads(k))
+            if (load.loadCase != kDesignCase)
+                return true;
+    return false;
 }
 
 void ResetBeam()

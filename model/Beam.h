@@ -71,16 +71,43 @@ inline constexpr std::int16_t kNoLoad = 0;
 inline constexpr std::int16_t kUniformLoad = 1;
 inline constexpr std::int16_t kPointLoad = 2;
 
+// What a load's value is: a design value, already combined by the user, or
+// a characteristic dead (G) or live (Q) load that the program combines.
+inline constexpr std::int16_t kDesignCase = 0;
+inline constexpr std::int16_t kDeadCase = 1;
+inline constexpr std::int16_t kLiveCase = 2;
+
+// The partial factors of the strength combination 1.3G + 1.5Q
+// (GB 55001-2021, GB 50068-2018). Deflections take G + Q.
+inline constexpr double kDeadFactor = 1.3;
+inline constexpr double kLiveFactor = 1.5;
+
 // One load on a span: a uniform load of q kN/m from the left support to
 // a*L, or a point load of P kN at a*L from the left support; a in (0, 1].
 struct Load {
     std::int16_t type = kUniformLoad; // kUniformLoad or kPointLoad
     double q = 0; // q or P
     double a = 0;
+    std::int16_t loadCase = kDesignCase;
 
     bool operator==(const Load &) const = default;
 };
 using SpanLoads = std::vector<Load>;
+
+// The loads that act in a combination: each of the chosen cases, its value
+// times the case's factor.
+struct Combination {
+    double design, dead, live; // factors; 0 leaves the case out
+
+    SpanLoads Of(const SpanLoads &loads) const;
+};
+// Every load on: the design case the results list and draw.
+inline constexpr Combination kStrength { 1, kDeadFactor, kLiveFactor };
+// What acts on every span in every arrangement of the live loads.
+inline constexpr Combination kStrengthBase { 1, kDeadFactor, 0 };
+inline constexpr Combination kServiceBase { 1, 1, 0 };
+// A span's live loads alone, as given.
+inline constexpr Combination kLiveAlone { 0, 0, 1 };
 
 // The most loads a span takes.
 constexpr int kMaxLoadsPerSpan = 20;
@@ -117,6 +144,29 @@ struct BeamModel {
     Array1<double> M;
     Array1<double> R; // support reactions, kN, upward positive
 
+    // For a beam with dead or live loads: the worst of every arrangement of
+    // the live loads, span by span, under 1.3G + 1.5Q + D (deflections under
+    // G + Q + D). The results above are those with every live load on.
+    struct Envelope {
+        // Nodes 1..N+1: the largest and smallest moment and reaction, and
+        // the moments of the strength combination with every live load off.
+        Array1<double> MMax, MMin, RMax, RMin, MBase;
+        // Spans 1..N: the end shears' largest and smallest; the smallest
+        // moment (sagging where negative) and the deflection of largest
+        // magnitude over every arrangement and point, with their places.
+        Array1<double> VLeftMax, VLeftMin, VRightMax, VRightMin;
+        Array1<double> MSag, XSag, W, XW;
+        // What each span's live loads alone (as given, unfactored) make
+        // each span's end moments, where they count.
+        struct LiveCase {
+            int span; // the span whose live loads they are
+            double mLeft, mRight;
+        };
+        Array1<std::vector<LiveCase>> Live;
+
+        bool Computed() const { return MMax.Count() > 0; }
+    } Env;
+
     // Span k's load as a span of one load reads it: 0 (none) and no value
     // for an unloaded span; a span of several loads reads as its first.
     std::int16_t LoadType(int k) const;
@@ -125,6 +175,10 @@ struct BeamModel {
 };
 
 extern BeamModel Beam;
+
+// Whether any load of the beam is dead or live, so that the program combines
+// and arranges them.
+bool HasLoadCases(const BeamModel &beam);
 
 // (Re)creates every array of Beam for Beam.SpanCount spans. The spans that
 // still exist keep what the user gave them (the first ones, when there are

@@ -208,19 +208,22 @@ std::vector<Found<R>> LocalExtremes(R l, const std::vector<R> &places, F f, Slop
 }
 
 template <typename R> struct ReferenceResults {
+    std::vector<R> h; // support moments, top-fibre tension positive
     std::vector<R> r; // by node
     std::vector<R> vLeft, vRight; // by span
     // Every candidate extreme of each span: the true one is the best of them.
     std::vector<std::vector<Found<R>>> moments, deflections;
 };
 
+// Without deflections where `deflections` is false.
 template <typename R = Real>
-ReferenceResults<R> DesignReference(
-    bool flag0, bool flagN, const std::vector<SpanDef> &spans, std::type_identity_t<R> ei0)
+ReferenceResults<R> DesignReference(bool flag0, bool flagN, const std::vector<SpanDef> &spans,
+    std::type_identity_t<R> ei0, bool deflections = true)
 {
     const std::vector<R> h = ThreeMomentSolution<R>(flag0, flagN, spans, ei0);
     const std::size_t n = spans.size();
     ReferenceResults<R> out;
+    out.h = h;
     out.r.assign(n + 1, 0);
     for (std::size_t k = 0; k < n; ++k) {
         const ReferenceSpan<R> span(spans[k], h[k], h[k + 1]);
@@ -232,6 +235,8 @@ ReferenceResults<R> DesignReference(
         for (R z : span.Turns())
             moments.push_back({ span.Moment(z), z });
         out.moments.push_back(moments);
+        if (!deflections)
+            continue;
         const R ei = ei0 * R(1e6) * R(spans[k].ei);
         std::vector<R> places;
         for (const ReferenceLoad<R> &load : span.loads)

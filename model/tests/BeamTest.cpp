@@ -61,8 +61,9 @@ TEST_F(BeamTest, AllocatingAgainKeepsTheSpansThatStillExist)
         for (int k = 1; k <= c.before; ++k) {
             Beam.EI(k) = k;
             Beam.L(k) = 10 + k;
-            Beam.Loads(k) = { { kPointLoad, 20.0 + k, 0.25 }, { kUniformLoad, 3, 1 } };
+            Beam.Loads(k) = { { kPointLoad, 20.0 + k, 0.25 }, { kUniformLoad, 3, 1, kLiveCase } };
         }
+        Beam.Env.MMax.Allocate(c.before + 1);
         Beam.K(2, 3) = 7;
         Beam.M(3) = 5;
         Beam.R(1) = 4;
@@ -78,7 +79,11 @@ TEST_F(BeamTest, AllocatingAgainKeepsTheSpansThatStillExist)
             EXPECT_EQ(Beam.Q(k), kept ? 20 + k : 0);
             EXPECT_EQ(Beam.PosA(k), kept ? 0.25 : 0);
             EXPECT_EQ(Beam.Loads(k).size(), kept ? 2u : 0u);
+            if (kept) {
+                EXPECT_EQ(Beam.Loads(k)[1].loadCase, kLiveCase);
+            }
         }
+        EXPECT_FALSE(Beam.Env.Computed());
         EXPECT_EQ(Beam.K(2, 3), 0);
         EXPECT_EQ(Beam.M(3), 0);
         EXPECT_EQ(Beam.R(1), 0);
