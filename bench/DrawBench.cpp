@@ -13,10 +13,10 @@ using zorvik::bench::SetMixedBeam;
 
 namespace {
 
-// One repaint of the diagram at its opening size into an offscreen image.
-void BM_DrawM(benchmark::State &state)
+// Repaints of the diagram of the beam computed, at its opening size, into an
+// offscreen image.
+void Repaint(benchmark::State &state)
 {
-    SetMixedBeam(static_cast<int>(state.range(0)));
     ModuleCompute::RunComputation();
     frmDrawM window;
     QImage image(window.size(), QImage::Format_RGB32);
@@ -26,7 +26,22 @@ void BM_DrawM(benchmark::State &state)
         window.DrawM(surface);
     }
 }
+
+void BM_DrawM(benchmark::State &state)
+{
+    SetMixedBeam(static_cast<int>(state.range(0)));
+    Repaint(state);
+}
 BENCHMARK(BM_DrawM)->Arg(7)->Arg(kMaxSpans)->Unit(benchmark::kMicrosecond);
+
+// The same with dead and live loads on every span: the envelope's lines and
+// labels over the diagram.
+void BM_DrawMLoadCases(benchmark::State &state)
+{
+    zorvik::bench::SetLoadCaseBeam(static_cast<int>(state.range(0)));
+    Repaint(state);
+}
+BENCHMARK(BM_DrawMLoadCases)->Arg(7)->Arg(kMaxSpans)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

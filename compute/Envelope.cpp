@@ -22,7 +22,7 @@ SpanEnvelope SpanEnvelope::Of(double l, const SpanLoads &loads, Combination base
     double baseRight, double liveFactor, int span, const std::vector<LiveCase> &live)
 {
     SpanEnvelope e { l, SpanMoments::Of(l, base.Of(loads), baseLeft, baseRight),
-        SpanMoments::Of(l, {}, 0, 0), {} };
+        SpanMoments::Of(l, {}, 0, 0), {}, {} };
     e.chords.reserve(live.size());
     for (const LiveCase &c : live) {
         if (c.span == span)
@@ -31,6 +31,9 @@ SpanEnvelope SpanEnvelope::Of(double l, const SpanLoads &loads, Combination base
         else
             e.chords.push_back({ liveFactor * c.mLeft, liveFactor * c.mRight });
     }
+    e.kinks = e.Breaks(true, [](const Chord &c) {
+        return (c.mLeft < 0) != (c.mRight < 0) ? c.mLeft / (c.mLeft - c.mRight) : -1.0;
+    });
     return e;
 }
 
@@ -90,30 +93,63 @@ template <typename Chosen> SpanMoments SpanEnvelope::Part(bool withOwn, Chosen c
     return SpanMoments::Of(l, loads, mLeft, mRight);
 }
 
-SpanMoments::Extreme SpanEnvelope::Lowest() const
+template <typename Visit>
+void SpanEnvelope::Turns(double from, double to, bool low, Visit visit) const
 {
     // Where a chord is zero it turns from one side of the envelope to the
-    // other; between two such places every part keeps its side, and the
-    // smallest moment is one arrangement's: at an end or where it turns.
-    const std::vector<double> at = Breaks(true, [](const Chord &c) {
-        return (c.mLeft < 0) != (c.mRight < 0) ? c.mLeft / (c.mLeft - c.mRight) : -1.0;
-    });
-    SpanMoments::Extreme found { MinAt(0), 0 };
-    const auto consider = [&](double z) {
-        if (const double m = MinAt(z); m < found.value)
-            found = { m, z };
-    };
-    for (std::size_t i = 0; i + 1 < at.size(); ++i) {
-        const double from = at[i], to = at[i + 1], x = (from + to) / 2 / l;
-        consider(from);
+    // other; between two kinks every part keeps its side, so the worst is
+    // one arrangement's there: at a kink, or, for the smallest, where that
+    // arrangement's curve turns. The largest never turns between kinks:
+    // every part is straight or sags.
+    const auto between = [&](double a, double b) {
+        if (!low || !(b > a))
+            return;
+        const double x = (a + b) / 2 / l;
         const SpanMoments part
             = Part(own.At(x * l) < 0, [&](const Chord &c) { return c.At(x) < 0; });
         for (const SpanMoments::Stretch &s : part.stretches)
-            if (const auto t = s.PeakT(); t && s.z0 + *t > from && s.z0 + *t < to)
-                consider(s.z0 + *t);
+            if (const auto t = s.PeakT(); t && s.z0 + *t > a && s.z0 + *t < b)
+                visit(s.z0 + *t);
+    };
+    visit(from);
+    double start = from;
+    for (double z : kinks) {
+        if (!(z > from && z < to))
+            continue;
+        between(start, z);
+        visit(z);
+        start = z;
     }
-    consider(l);
+    between(start, to);
+    visit(to);
+}
+
+SpanMoments::Extreme SpanEnvelope::Highest() const
+{
+    SpanMoments::Extreme found { MaxAt(0), 0 };
+    Turns(0, l, false, [&](double z) {
+        if (const double m = MaxAt(z); m > found.value)
+            found = { m, z };
+    });
     return found;
+}
+
+SpanMoments::Extreme SpanEnvelope::Lowest() const
+{
+    SpanMoments::Extreme found { MinAt(0), 0 };
+    Turns(0, l, true, [&](double z) {
+        if (const double m = MinAt(z); m < found.value)
+            found = { m, z };
+    });
+    return found;
+}
+
+SpanMoments::Range SpanEnvelope::Between(double from, double to) const
+{
+    SpanMoments::Range r { MinAt(from), MaxAt(from) };
+    Turns(from, to, true, [&](double z) { r.low = std::min(r.low, MinAt(z)); });
+    Turns(from, to, false, [&](double z) { r.high = std::max(r.high, MaxAt(z)); });
+    return r;
 }
 
 SpanMoments::Extreme SpanEnvelope::Deflection(double ei) const

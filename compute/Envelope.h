@@ -22,6 +22,10 @@ struct SpanEnvelope {
         double At(double x) const { return mLeft * (1 - x) + mRight * x; } // x = z / l
     };
     std::vector<Chord> chords; // the other spans' live loads
+    // The places where MaxAt or MinAt may turn a corner, in order from the
+    // left support to the right: both supports, the knots of the loads, and
+    // where a part changes sign.
+    std::vector<double> kinks;
 
     // The span of `loads` with the combination `base` acting on it and
     // making the node moments baseLeft, baseRight; its live cases (unit,
@@ -34,15 +38,22 @@ struct SpanEnvelope {
     // The largest and the smallest moment at z over every arrangement.
     double MaxAt(double z) const;
     double MinAt(double z) const;
-    // The smallest of MinAt along the span and its place, the one nearest
-    // the left support of equals: the largest sagging moment where negative.
+    // The largest of MaxAt and the smallest of MinAt along the span and
+    // their places, the one nearest the left support of equals; the smallest
+    // is the largest sagging moment where negative.
+    SpanMoments::Extreme Highest() const;
     SpanMoments::Extreme Lowest() const;
+    // The smallest of MinAt and the largest of MaxAt from z = from to z = to.
+    SpanMoments::Range Between(double from, double to) const;
     // The deflection of the largest magnitude over every arrangement and
     // place, in mm, downward positive, for a rigidity EI in kN m^2 (> 0); of
     // an upward and a downward one of equal magnitude, the downward.
     SpanMoments::Extreme Deflection(double ei) const;
 
 private:
+    // Visits, from z = from to z = to in order, every place where MinAt may
+    // be smallest (low) or MaxAt largest.
+    template <typename Visit> void Turns(double from, double to, bool low, Visit visit) const;
     // The base plus what `worse` keeps of each other part at z.
     template <typename Worse> double WorstAt(double z, Worse worse) const;
     // Every place where the line of some arrangement can change: the knots,

@@ -76,6 +76,9 @@ inline constexpr std::int16_t kPointLoad = 2;
 inline constexpr std::int16_t kDesignCase = 0;
 inline constexpr std::int16_t kDeadCase = 1;
 inline constexpr std::int16_t kLiveCase = 2;
+// Their names, by case, and their shortest Chinese forms.
+inline constexpr const char *kLoadCaseNames[] = { "设计值", "恒载", "活载" };
+inline constexpr const char *kLoadCaseShortNames[] = { "设", "恒", "活" };
 
 // The partial factors of the strength combination 1.3G + 1.5Q
 // (GB 55001-2021, GB 50068-2018). Deflections take G + Q.

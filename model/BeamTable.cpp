@@ -10,7 +10,7 @@ namespace zorvik {
 
 namespace {
 
-enum Column { kSpan, kEI, kL, kLoadType, kQ, kPosA, kColumnCount };
+enum Column { kSpan, kEI, kL, kLoadType, kQ, kPosA, kCase, kColumnCount };
 
 constexpr std::string_view kNoLoadName = "无荷载";
 
@@ -63,6 +63,21 @@ std::optional<std::int16_t> LoadTypeNamed(std::string_view cell)
         return kUniformLoad;
     if (cell == "集中荷载" || cell == "集中")
         return kPointLoad;
+    return std::nullopt;
+}
+
+// An empty cell is a design value.
+std::optional<std::int16_t> LoadCaseNamed(std::string_view cell)
+{
+    constexpr const char *kLetters[] = { "D", "G", "Q" };
+    if (cell.empty())
+        return kDesignCase;
+    for (std::int16_t c : { kDesignCase, kDeadCase, kLiveCase }) {
+        const std::string_view letter = kLetters[c];
+        if (cell == kLoadCaseNames[c] || cell == kLoadCaseShortNames[c] || cell == letter
+            || (cell.size() == 1 && cell[0] == letter[0] - 'A' + 'a'))
+            return c;
+    }
     return std::nullopt;
 }
 
@@ -164,10 +179,16 @@ bool Reader::ReadRow(const std::vector<std::string_view> &cells)
     if (!Number(cells, kQ, *type == kNoLoad ? nullptr : RefusalOfLoad, "1200", q)
         || !Number(cells, kPosA, *type == kNoLoad ? nullptr : RefusalOfPosA, "0.5", a))
         return false;
+    const std::optional<std::int16_t> loadCase = LoadCaseNamed(cells[kCase]);
+    if (!loadCase)
+        return Refuse(
+            kCase, "“" + std::string(cells[kCase]) + "”不是工况，请写 设计值、恒载 或 活载");
     if (*type == kNoLoad) {
         // A row without a load has no load values (the table shows zeros).
         if ((q && *q != 0) || (a && *a != 0))
             return Refuse(q && *q != 0 ? kQ : kPosA, "无荷载的行不应有荷载值");
+        if (!cells[kCase].empty())
+            return Refuse(kCase, "无荷载的行不应有工况");
         return true;
     }
     if (!q)
@@ -180,7 +201,7 @@ bool Reader::ReadRow(const std::vector<std::string_view> &cells)
         return Refuse(kLoadType,
             "第" + std::to_string(span_) + "跨的荷载超过" + std::to_string(kMaxLoadsPerSpan)
                 + "个");
-    span->loads.push_back({ *type, *q, *a });
+    span->loads.push_back({ *type, *q, *a, *loadCase });
     return true;
 }
 
@@ -203,7 +224,7 @@ TableReading Reader::Read(std::string_view text)
             continue;
         for (std::size_t c = kColumnCount; c < cells.size(); ++c)
             if (!cells[c].empty()) {
-                Refuse(kPosA, "表格只有六列，其后多出“" + std::string(cells[c]) + "”");
+                Refuse(kCase, "表格只有七列，其后多出“" + std::string(cells[c]) + "”");
                 return { {}, error_ };
             }
         cells.resize(kColumnCount);
@@ -213,7 +234,7 @@ TableReading Reader::Read(std::string_view text)
     if (spans_.empty())
         return { {},
             "粘贴的内容中没有跨。请复制每个荷载一行的表格，各列为：跨编号、EI、L、荷载类型、"
-            "集度、a/L" };
+            "集度、a/L，及工况（可省）" };
     return { spans_, {} };
 }
 
@@ -229,7 +250,7 @@ std::string WriteBeamTable(const BeamModel &beam)
     std::string text;
     for (const char *heading : kTableHeadings) {
         text += heading;
-        text += heading == kTableHeadings[kPosA] ? '\n' : '\t';
+        text += heading == kTableHeadings[kCase] ? '\n' : '\t';
     }
     const auto row = [&](int k, bool first, const Load *load) {
         text += "第" + std::to_string(k) + "跨\t";
@@ -238,11 +259,12 @@ std::string WriteBeamTable(const BeamModel &beam)
         else
             text += "\t\t";
         if (!load) {
-            text += std::string(kNoLoadName) + "\t\t\n";
+            text += std::string(kNoLoadName) + "\t\t\t\n";
             return;
         }
         text += load->type == kUniformLoad ? "均布荷载\t" : "集中荷载\t";
-        text += FullText(load->q) + '\t' + FullText(load->a) + '\n';
+        text += FullText(load->q) + '\t' + FullText(load->a) + '\t';
+        text += std::string(kLoadCaseNames[load->loadCase]) + '\n';
     };
     for (int k = 1; k <= beam.SpanCount && k <= beam.EI.Count(); ++k) {
         if (beam.EI(k) == 0)

@@ -10,13 +10,14 @@ namespace zorvik {
 
 // A beam as a table of text, the way a spreadsheet copies and pastes it: one
 // row per load, its cells separated by tabs, in the span table's columns
-// (span, EI, L, load type, q or P, a/L). A span's first row gives its EI and
-// L; its further rows may leave them empty or repeat them. An unloaded span
-// is one row whose load type is 无 and whose load cells are empty.
+// (span, EI, L, load type, q or P, a/L) and the load's case. A span's first
+// row gives its EI and L; its further rows may leave them empty or repeat
+// them. An unloaded span is one row whose load type is 无 and whose load
+// cells are empty.
 
-// The columns' headings, as the span table writes them.
+// The columns' headings: the span table's, then the case's.
 inline constexpr const char *kTableHeadings[]
-    = { "跨编号", "EI(EI0)", "L(m)", "荷载类型", "集度q", "位置a/L" };
+    = { "跨编号", "EI(EI0)", "L(m)", "荷载类型", "集度q", "位置a/L", "工况" };
 
 // One span as a table gives it.
 struct TableSpan {
@@ -37,14 +38,17 @@ struct TableReading {
 // blanks around a cell are ignored. A span is written "第k跨" or "k", and a
 // row with no span continues the span above it. A load type is written as
 // the table writes it (" 无荷载 ", 均布荷载, 集中荷载) or shortened (无,
-// 均布, 集中); a uniform load without a/L covers its whole span. Numbers are
-// read whole and checked against the span dialog's bounds. Any bad row
-// refuses the whole table.
+// 均布, 集中); a uniform load without a/L covers its whole span. A case is
+// written 设计值, 恒载 or 活载, 设, 恒 or 活, or D, G or Q; without one (a
+// table of six columns) a load is a design value. Numbers are read whole and
+// checked against the span dialog's bounds. Any bad row refuses the whole
+// table.
 TableReading ReadBeamTable(std::string_view text, int spanCount);
 
 // The beam's defined spans as a table: the headings, then one row per load
-// (one row for an unloaded span), every number at full precision, so that
-// reading it back gives the same beam to the last bit.
+// (one row for an unloaded span) with its case named in full, every number
+// at full precision, so that reading it back gives the same beam to the last
+// bit.
 std::string WriteBeamTable(const BeamModel &beam);
 
 } // namespace zorvik

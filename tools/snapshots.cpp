@@ -31,15 +31,17 @@ void Wait(int ms)
     loop.exec();
 }
 
-// Three spans; the middle one carries a point load and a uniform load.
+// Three spans of dead, live and design loads; the middle one carries a
+// point load and a uniform load.
 void SetSampleBeam()
 {
     const struct {
         double ei, l;
         SpanLoads loads;
-    } spans[] = { { 1, 4, { { kUniformLoad, 10, 1 } } },
-        { 2, 6, { { kPointLoad, 30, 0.4 }, { kUniformLoad, 5, 1 } } },
-        { 1.5, 5, { { kUniformLoad, 8, 0.6 } } } };
+    } spans[]
+        = { { 1, 4, { { kUniformLoad, 10, 1, kDeadCase }, { kUniformLoad, 6, 1, kLiveCase } } },
+              { 2, 6, { { kPointLoad, 30, 0.4, kLiveCase }, { kUniformLoad, 5, 1, kDeadCase } } },
+              { 1.5, 5, { { kUniformLoad, 8, 0.6 } } } };
     for (int k = 1; k <= 3; ++k) {
         Beam.EI(k) = spans[k - 1].ei;
         Beam.L(k) = spans[k - 1].l;

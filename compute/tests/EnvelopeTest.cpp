@@ -25,17 +25,6 @@ protected:
     void TearDown() override { ResetBeam(); }
 };
 
-Load Dead(Load load)
-{
-    load.loadCase = kDeadCase;
-    return load;
-}
-Load Live(Load load)
-{
-    load.loadCase = kLiveCase;
-    return load;
-}
-
 // Equal spans, both ends pinned, each under a full uniform load of one case.
 std::vector<SpanDef> EqualSpans(int n, double l, const Load &load)
 {
@@ -214,6 +203,9 @@ void ExpectEnvelopeOfEveryArrangement(
         return;
     const BeamModel::Envelope env = Beam.Env;
     const std::size_t n = spans.size();
+    std::vector<SpanMoments::Extreme> highest; // of the envelope, span by span
+    for (int k = 1; k <= int(n); ++k)
+        highest.push_back(SpanEnvelopeOf(Beam, k).Highest());
     double inside = 0; // the tolerance of being inside the node moments' envelope
     for (int k = 1; k <= int(n) + 1; ++k)
         inside = std::max({ inside, 1e-9 * std::fabs(env.MMax(k)), 1e-9 * std::fabs(env.MMin(k)) });
@@ -299,7 +291,14 @@ void ExpectEnvelopeOfEveryArrangement(
         EXPECT_NEAR(z, double(b.z), 1e-9 * l) << what;
     };
     std::vector<Found<R>> lowest, most;
+    double hTol = 0;
+    for (std::size_t j = 0; j < n; ++j)
+        hTol = std::max(
+            hTol, 1e-9 * std::fabs(double(best(sag[j], [](R x, R y) { return x > y; }).value)));
     for (std::size_t j = 0; j < n; ++j) {
+        EXPECT_NEAR(highest[j].value, double(best(sag[j], [](R x, R y) { return x > y; }).value),
+            hTol + 1e-300)
+            << "the largest moment of span " << j + 1;
         lowest.push_back(best(sag[j], [](R x, R y) { return x < y; }));
         if (ei0 > 0)
             most.push_back(best(w[j], [](R x, R y) { return Abs(x) > Abs(y); }));

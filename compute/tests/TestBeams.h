@@ -34,6 +34,18 @@ inline Load PointLoad(double p, double a)
     return { kPointLoad, p, a };
 }
 
+// The load as a characteristic dead or live load.
+inline Load Dead(Load load)
+{
+    load.loadCase = kDeadCase;
+    return load;
+}
+inline Load Live(Load load)
+{
+    load.loadCase = kLiveCase;
+    return load;
+}
+
 // A span the user has not defined yet.
 inline SpanDef Undefined()
 {

@@ -16,7 +16,8 @@ protected:
     void TearDown() override { ResetBeam(); }
 };
 
-// The spans a table gives, written out: "1: 2 6; U 12 1; P 85 .333".
+// The spans a table gives, written out: "1: 2 6; U 12 1; P 85 .333 Q", a
+// dead or live load marked G or Q.
 std::string Spans(const TableReading &read)
 {
     std::string text;
@@ -25,7 +26,10 @@ std::string Spans(const TableReading &read)
         text += std::to_string(s.span) + ": " + FullText(s.ei) + " " + FullText(s.l);
         for (const Load &load : s.loads)
             text += std::string("; ") + (load.type == kUniformLoad ? "U " : "P ") + FullText(load.q)
-                + " " + FullText(load.a);
+                + " " + FullText(load.a)
+                + (load.loadCase == kDeadCase        ? " G"
+                        : load.loadCase == kLiveCase ? " Q"
+                                                     : "");
     }
     return text;
 }
@@ -57,6 +61,15 @@ TEST_F(BeamTableTest, ReadsWhatASpreadsheetCopies)
             "1\t1\t6\t均布\t10\t1\n2\t1\t4\t无\n1\t\t\t集中\t5\t.5\n",
             "1: 1 6; U 10 1; P 5 .5 | 2: 1 4" },
         { "the first line is a row when it names a span", "1\t1\t6\t无", "1: 1 6" },
+        { "the cases, named in full, short or by letter; none is a design value",
+            "跨编号\tEI(EI0)\tL(m)\t荷载类型\t集度q\t位置a/L\t工况\n"
+            "1\t1\t7.2\t均布\t12\t1\t恒载\n1\t\t\t均布\t5\t1\t活载\n"
+            "1\t\t\t集中\t85\t.5\t设计值\n2\t1\t6\t集中\t40\t.25\t恒\n2\t\t\t集中\t20\t.25\t活\n"
+            "2\t\t\t集中\t1\t1\t设\n3\t1\t5\t均布\t1\t1\tG\n3\t\t\t均布\t2\t1\tq\n"
+            "3\t\t\t均布\t3\t1\tD\n3\t\t\t均布\t4\t1\t\n3\t1\t5\t无\t\t\t\n",
+            "1: 1 7.2; U 12 1 G; U 5 1 Q; P 85 .5 | 2: 1 6; P 40 .25 G; P 20 .25 Q; P 1 1 | 3: 1 "
+            "5; "
+            "U 1 1 G; U 2 1 Q; U 3 1; U 4 1" },
         { "ideographic blanks around a cell",
             "\xE3\x80\x80"
             "1\t1\t6\t均布\t10\t1",
@@ -107,14 +120,18 @@ TEST_F(BeamTableTest, ABadRowRefusesTheWholeTableNamingRowAndColumn)
         { "a point load without its place", "1\t1\t6\t集中\t5",
             "粘贴的第1行，位置a/L：缺少集中荷载的位置" },
         { "one load too many", twentyOne, "粘贴的第21行，荷载类型：第1跨的荷载超过20个" },
-        { "a seventh column", "1\t1\t6\t均布\t1\t1\t恒载",
-            "粘贴的第1行，位置a/L：表格只有六列，其后多出“恒载”" },
+        { "an eighth column", "1\t1\t6\t均布\t1\t1\t恒载\t2",
+            "粘贴的第1行，工况：表格只有七列，其后多出“2”" },
+        { "an unknown case", "1\t1\t6\t均布\t1\t1\t风",
+            "粘贴的第1行，工况：“风”不是工况，请写 设计值、恒载 或 活载" },
+        { "a case on a row without load", "1\t1\t6\t无\t\t\t活载",
+            "粘贴的第1行，工况：无荷载的行不应有工况" },
         { "nothing", "\n\n",
             "粘贴的内容中没有跨。请复制每个荷载一行的表格，各列为：跨编号、EI、L、荷载类型、集度、a"
-            "/L" },
+            "/L，及工况（可省）" },
         { "a header alone", "跨编号\tEI",
             "粘贴的内容中没有跨。请复制每个荷载一行的表格，各列为：跨编号、EI、L、荷载类型、集度、a"
-            "/L" },
+            "/L，及工况（可省）" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,11 +162,16 @@ TEST_F(BeamTableTest, ACopiedBeamReadsBackBitForBit)
             Beam.L(k) = within(1e-3, 1e4);
             const int loads = static_cast<int>(unit(random) * (kMaxLoadsPerSpan + 1));
             for (int i = 0; i < loads; ++i)
-                Beam.Loads(k).push_back({ unit(random) < 0.5 ? kUniformLoad : kPointLoad,
-                    within(1e-6, 1e6), within(1e-6, 1) });
+                Beam.Loads(k).push_back(
+                    { unit(random) < 0.5 ? kUniformLoad : kPointLoad, within(1e-6, 1e6),
+                        within(1e-6, 1), static_cast<std::int16_t>(unit(random) * 3) });
         }
         const std::string text = WriteBeamTable(Beam);
         const TableReading read = ReadBeamTable(text, Beam.SpanCount);
+        if (text.find('\n') + 1 == text.size()) {
+            EXPECT_NE(read.error, "") << "the headings alone give no spans";
+            continue;
+        }
         ASSERT_EQ(read.error, "") << text;
         std::size_t i = 0;
         for (int k = 1; k <= Beam.SpanCount; ++k) {
@@ -172,14 +194,16 @@ TEST_F(BeamTableTest, WritesOneRowPerLoadUnderTheHeadings)
     AllocateBeam();
     Beam.EI(1) = 1;
     Beam.L(1) = 7.2;
-    Beam.Loads(1) = { { kUniformLoad, 12, 1 }, { kPointLoad, 85, 0.5 } };
+    Beam.Loads(1) = { { kUniformLoad, 12, 1, kDeadCase }, { kPointLoad, 85, 0.5 },
+        { kPointLoad, 30, 0.5, kLiveCase } };
     Beam.EI(3) = 2;
     Beam.L(3) = 6;
     EXPECT_EQ(WriteBeamTable(Beam),
-        "跨编号\tEI(EI0)\tL(m)\t荷载类型\t集度q\t位置a/L\n"
-        "第1跨\t1\t7.2\t均布荷载\t12\t1\n"
-        "第1跨\t\t\t集中荷载\t85\t.5\n"
-        "第3跨\t2\t6\t无荷载\t\t\n");
+        "跨编号\tEI(EI0)\tL(m)\t荷载类型\t集度q\t位置a/L\t工况\n"
+        "第1跨\t1\t7.2\t均布荷载\t12\t1\t恒载\n"
+        "第1跨\t\t\t集中荷载\t85\t.5\t设计值\n"
+        "第1跨\t\t\t集中荷载\t30\t.5\t活载\n"
+        "第3跨\t2\t6\t无荷载\t\t\t\n");
 }
 
 TEST(NotANumberMessage, CutsWholeCharactersAndDropsTheBlanksAround)

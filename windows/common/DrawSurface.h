@@ -32,9 +32,9 @@ public:
     virtual void Box(float x1, float y1, float x2, float y2, Rgb color) = 0;
     // The same in the window's background colour: a clear ground for text.
     virtual void ClearBox(float x1, float y1, float x2, float y2) = 0;
-    // Text (UTF-8) in the window's font and foreground colour, its top-left
-    // corner at (CurrentX, CurrentY).
-    virtual void Print(const std::string &text) = 0;
+    // Text (UTF-8) in the window's font, its top-left corner at (CurrentX,
+    // CurrentY); without a colour in the foreground colour.
+    virtual void Print(const std::string &text, std::optional<Rgb> color = {}) = 0;
 
     float CurrentX = 0;
     float CurrentY = 0;

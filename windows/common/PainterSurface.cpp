@@ -134,7 +134,7 @@ void PainterSurface::Fill(float x1, float y1, float x2, float y2, const QColor &
     painter_.restore();
 }
 
-void PainterSurface::Print(const std::string &text)
+void PainterSurface::Print(const std::string &text, std::optional<Rgb> color)
 {
     const double limit = DrawableLimit();
     if (!(std::fabs(CurrentX) < limit && std::fabs(CurrentY) < limit))
@@ -142,7 +142,8 @@ void PainterSurface::Print(const std::string &text)
     // Text keeps its point size: drawn in pixels, only its place is in twips.
     painter_.save();
     painter_.resetTransform();
-    painter_.setPen(QPen(foreground_)); // not cosmetic: Line() sets its own again
+    // Not cosmetic: Line() sets its own again.
+    painter_.setPen(QPen(color ? QColor(color->r, color->g, color->b) : foreground_));
     painter_.drawText(
         QPointF(CurrentX / kTwipsPerPixel, CurrentY / kTwipsPerPixel + metrics_.ascent()),
         QString::fromStdString(text));

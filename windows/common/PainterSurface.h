@@ -25,7 +25,7 @@ public:
     void Line(float x1, float y1, float x2, float y2, std::optional<Rgb> color = {}) override;
     void Box(float x1, float y1, float x2, float y2, Rgb color) override;
     void ClearBox(float x1, float y1, float x2, float y2) override;
-    void Print(const std::string &text) override;
+    void Print(const std::string &text, std::optional<Rgb> color = {}) override;
 
 private:
     // Coordinates beyond this many twips from the origin are clipped or

@@ -18,8 +18,13 @@ QString Pattern(double x, const char *pattern)
     return QString::fromStdString(PatternText(x, pattern));
 }
 
-QString LoadTypeText(std::int16_t type)
+// A dead or live load's type is marked with its case in the type's room:
+// "均布 恒", "集中 活". A design value's reads as it always has.
+QString LoadTypeText(std::int16_t type, std::int16_t loadCase = kDesignCase)
 {
+    if (type != kNoLoad && loadCase != kDesignCase)
+        return (type == kUniformLoad ? QStringLiteral("均布 ") : QStringLiteral("集中 "))
+            + QString::fromUtf8(kLoadCaseShortNames[loadCase]);
     switch (type) {
     case kUniformLoad:
         return QStringLiteral("均布荷载");
@@ -135,7 +140,7 @@ QString SpanTableRows::Cell(int row, int column) const
     case kL:
         return r.load == 0 ? Pattern(Beam.L(span), "##0.00") : QString();
     case kLoadType:
-        return LoadTypeText(load ? load->type : kNoLoad);
+        return load ? LoadTypeText(load->type, load->loadCase) : LoadTypeText(kNoLoad);
     case kQ:
         return Pattern(load ? load->q : 0, "##0.00");
     case kPosA:
@@ -165,15 +170,17 @@ QString SpanTableRows::Heard(int row) const
             += QStringLiteral("，EI %1 EI0，L %2 m").arg(value(Beam.EI(span)), value(Beam.L(span)));
     if (loads.size() > 1)
         text += QStringLiteral("，第%1个荷载（共%2个）").arg(j + 1).arg(loads.size());
-    text += QStringLiteral("，荷载类型 ") + Cell(row, kLoadType).trimmed();
-    if (std::size_t(j) < loads.size()) {
-        const Load &load = loads[std::size_t(j)];
-        const bool uniform = load.type == kUniformLoad;
-        text += QStringLiteral("，%1 %2 %3，a/L %4")
-                    .arg(uniform ? QStringLiteral("q") : QStringLiteral("P"), value(load.q),
-                        uniform ? QStringLiteral("kN/m") : QStringLiteral("kN"), value(load.a));
-    }
-    return text;
+    if (std::size_t(j) >= loads.size())
+        return text + QStringLiteral("，荷载类型 ") + LoadTypeText(kNoLoad).trimmed();
+    const Load &load = loads[std::size_t(j)];
+    text += QStringLiteral("，荷载类型 ") + LoadTypeText(load.type).trimmed();
+    if (load.loadCase != kDesignCase)
+        text += QStringLiteral("，") + QString::fromUtf8(kLoadCaseNames[load.loadCase]);
+    const bool uniform = load.type == kUniformLoad;
+    return text
+        + QStringLiteral("，%1 %2 %3，a/L %4")
+              .arg(uniform ? QStringLiteral("q") : QStringLiteral("P"), value(load.q),
+                  uniform ? QStringLiteral("kN/m") : QStringLiteral("kN"), value(load.a));
 }
 
 SpanColumnModel::SpanColumnModel(SpanTableRows *rows, int column, QObject *parent)

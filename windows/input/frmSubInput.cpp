@@ -19,7 +19,8 @@ namespace zorvik {
 namespace {
 
 // The window is 525 twips taller than its first design, for the row of
-// loads under its buttons; every other control keeps its place.
+// loads under its buttons, and the load's case stands left of them; every
+// other control keeps its place.
 constexpr Place kWindow { 3885, 2880, 4335, 4215 };
 constexpr Place kLabel1 { 360, 300, 255, 195 };
 constexpr Place kLblCurrentI { 720, 300, 195, 195 };
@@ -45,6 +46,8 @@ constexpr Place kOptQ { 2160, 240, 1095, 195 };
 // In the window:
 constexpr Place kCommand1 { 1860, 3000, 795, 435 };
 constexpr Place kCommand2 { 2940, 3000, 855, 435 };
+constexpr Place kLblCase { 240, 3120, 435, 195 };
+constexpr Place kCmbCase { 720, 3060, 1020, 315 };
 // The row of loads, ending under 取消.
 constexpr Place kLblLoad { 240, 3690, 960, 195 };
 constexpr Place kCmdPrevious { 1215, 3600, 660, 375 };
@@ -98,27 +101,32 @@ frmSubInput::frmSubInput(QWidget *parent)
     cmdNext = new QPushButton(QStringLiteral("下一个"), this);
     cmdAdd = new QPushButton(QStringLiteral("添加"), this);
     cmdRemove = new QPushButton(QStringLiteral("删除"), this);
+    lblCase = new QLabel(QStringLiteral("工况"), this);
+    cmbCase = new QComboBox(this);
+    for (const char *name : kLoadCaseNames)
+        cmbCase->addItem(QString::fromUtf8(name));
 
-    const std::pair<QWidget *, const char *> names[]
-        = { { Label1, "Label1" }, { lblCurrentI, "lblCurrentI" }, { Label7, "Label7" },
-              { Frame1, "Frame1" }, { Label3, "Label3" }, { txtEI, "txtEI" }, { Label4, "Label4" },
-              { Label5, "Label5" }, { txtL, "txtL" }, { Label2, "Label2" }, { Frame2, "Frame2" },
-              { optNone, "optNone" }, { optP, "optP" }, { optQ, "optQ" }, { lblQ, "lblQ" },
-              { txtQ, "txtQ" }, { lbl_PerQ, "lbl_PerQ" }, { lblPosA, "lblPosA" },
-              { txtPosA, "txtPosA" }, { Command1, "Command1" }, { Command2, "Command2" },
-              { lblLoad, "lblLoad" }, { cmdPrevious, "cmdPrevious" }, { cmdNext, "cmdNext" },
-              { cmdAdd, "cmdAdd" }, { cmdRemove, "cmdRemove" } };
+    const std::pair<QWidget *, const char *> names[] = { { Label1, "Label1" },
+        { lblCurrentI, "lblCurrentI" }, { Label7, "Label7" }, { Frame1, "Frame1" },
+        { Label3, "Label3" }, { txtEI, "txtEI" }, { Label4, "Label4" }, { Label5, "Label5" },
+        { txtL, "txtL" }, { Label2, "Label2" }, { Frame2, "Frame2" }, { optNone, "optNone" },
+        { optP, "optP" }, { optQ, "optQ" }, { lblQ, "lblQ" }, { txtQ, "txtQ" },
+        { lbl_PerQ, "lbl_PerQ" }, { lblPosA, "lblPosA" }, { txtPosA, "txtPosA" },
+        { Command1, "Command1" }, { Command2, "Command2" }, { lblLoad, "lblLoad" },
+        { cmdPrevious, "cmdPrevious" }, { cmdNext, "cmdNext" }, { cmdAdd, "cmdAdd" },
+        { cmdRemove, "cmdRemove" }, { lblCase, "lblCase" }, { cmbCase, "cmbCase" } };
     for (const auto &[w, name] : names)
         w->setObjectName(name);
 
-    const std::pair<QWidget *, Place> places[] = { { Label1, kLabel1 },
-        { lblCurrentI, kLblCurrentI }, { Label7, kLabel7 }, { Frame1, kFrame1 },
-        { Label3, kLabel3 }, { txtEI, kTxtEI }, { Label4, kLabel4 }, { Label5, kLabel5 },
-        { txtL, kTxtL }, { Label2, kLabel2 }, { Frame2, kFrame2 }, { optNone, kOptNone },
-        { optP, kOptP }, { optQ, kOptQ }, { lblQ, kLblQ }, { txtQ, kTxtQ }, { lbl_PerQ, kLblPerQ },
-        { lblPosA, kLblPosA }, { txtPosA, kTxtPosA }, { Command1, kCommand1 },
-        { Command2, kCommand2 }, { lblLoad, kLblLoad }, { cmdPrevious, kCmdPrevious },
-        { cmdNext, kCmdNext }, { cmdAdd, kCmdAdd }, { cmdRemove, kCmdRemove } };
+    const std::pair<QWidget *, Place> places[]
+        = { { Label1, kLabel1 }, { lblCurrentI, kLblCurrentI }, { Label7, kLabel7 },
+              { Frame1, kFrame1 }, { Label3, kLabel3 }, { txtEI, kTxtEI }, { Label4, kLabel4 },
+              { Label5, kLabel5 }, { txtL, kTxtL }, { Label2, kLabel2 }, { Frame2, kFrame2 },
+              { optNone, kOptNone }, { optP, kOptP }, { optQ, kOptQ }, { lblQ, kLblQ },
+              { txtQ, kTxtQ }, { lbl_PerQ, kLblPerQ }, { lblPosA, kLblPosA }, { txtPosA, kTxtPosA },
+              { Command1, kCommand1 }, { Command2, kCommand2 }, { lblLoad, kLblLoad },
+              { cmdPrevious, kCmdPrevious }, { cmdNext, kCmdNext }, { cmdAdd, kCmdAdd },
+              { cmdRemove, kCmdRemove }, { lblCase, kLblCase }, { cmbCase, kCmbCase } };
     for (const auto &[w, place] : places)
         PlaceControl(w, place);
 
@@ -128,6 +136,7 @@ frmSubInput::frmSubInput(QWidget *parent)
     NameAfterLabel(txtL, Label5);
     NameAfterLabel(txtQ, lblQ); // "P =" or "Q =", as shown
     NameAfterLabel(txtPosA, lblPosA);
+    NameAfterLabel(cmbCase, lblCase);
     // The units, spoken after the names; the load's follows the load shown.
     txtEI->setAccessibleDescription(QStringLiteral("×EI0"));
     txtL->setAccessibleDescription(Label2->text());
@@ -144,6 +153,10 @@ frmSubInput::frmSubInput(QWidget *parent)
     cmdNext->setToolTip(QStringLiteral("显示本跨的下一个荷载"));
     cmdAdd->setToolTip(QStringLiteral("给本跨再加一个荷载"));
     cmdRemove->setToolTip(QStringLiteral("删除显示的荷载"));
+    const QString caseTip = QStringLiteral("设计值：已组合的荷载，照值计算；恒载、活载：标准值，按1"
+                                           ".3恒+1.5活组合，活载逐跨最不利布置");
+    lblCase->setToolTip(caseTip);
+    cmbCase->setToolTip(caseTip);
 
     for (QPushButton *button : { Command1, Command2, cmdPrevious, cmdNext, cmdAdd, cmdRemove })
         button->setAutoDefault(false);
@@ -156,6 +169,7 @@ frmSubInput::frmSubInput(QWidget *parent)
     connect(cmdNext, &QPushButton::clicked, this, &frmSubInput::cmdNextClick);
     connect(cmdAdd, &QPushButton::clicked, this, &frmSubInput::cmdAddClick);
     connect(cmdRemove, &QPushButton::clicked, this, &frmSubInput::cmdRemoveClick);
+    connect(cmbCase, &QComboBox::activated, this, &frmSubInput::cmbCaseChange);
     // The reader follows the real focus again once it moves.
     focusMoved_
         = connect(qApp, &QApplication::focusChanged, this, [this] { heardOnLabel_ = false; });
@@ -173,7 +187,7 @@ frmSubInput::frmSubInput(QWidget *parent)
     });
 
     QWidget *focusOrder[] = { optQ, Command1, txtPosA, txtQ, optP, optNone, txtEI, txtL, Command2,
-        cmdPrevious, cmdNext, cmdAdd, cmdRemove };
+        cmdPrevious, cmdNext, cmdAdd, cmdRemove, cmbCase };
     for (std::size_t i = 0; i + 1 < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     SetUpWindow(this, QStringLiteral("输入参数"), kWindow, Border::FixedTool, false);
@@ -205,6 +219,9 @@ frmSubInput::frmSubInput(QWidget *parent)
 void frmSubInput::ShowEntry(int index)
 {
     shown_ = index;
+    // The case stays as chosen while the load's type changes.
+    cmbCase->setCurrentIndex(Shown().loadCase);
+    cmbCaseChange();
     switch (Shown().type) {
     case kUniformLoad:
         optQ->setChecked(true);
@@ -281,7 +298,8 @@ void frmSubInput::FitLabels()
 
 void frmSubInput::ShowLoadGroup(bool visible)
 {
-    for (QWidget *w : std::initializer_list<QWidget *> { lblQ, txtQ, lbl_PerQ, lblPosA, txtPosA })
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             lblQ, txtQ, lbl_PerQ, lblPosA, txtPosA, lblCase, cmbCase })
         w->setVisible(visible);
 }
 
@@ -321,6 +339,16 @@ void frmSubInput::optQClick()
 {
     // Only shown: the load type, like every value here, is stored by OK.
     ShowLoad(QStringLiteral("Q ="), QStringLiteral("kN/m"));
+}
+
+void frmSubInput::cmbCaseChange()
+{
+    // What the load box holds: a design value, or a characteristic load
+    // the program combines.
+    const int chosen = cmbCase->currentIndex();
+    lblQ->setToolTip(chosen == kDeadCase ? QStringLiteral("恒载标准值")
+            : chosen == kLiveCase        ? QStringLiteral("活载标准值")
+                                         : QStringLiteral("荷载设计值"));
 }
 
 bool frmSubInput::CheckBox(QLineEdit *box)
@@ -370,7 +398,8 @@ bool frmSubInput::TakeShownLoad()
         return false;
     Load &load = loads_[std::size_t(shown_)];
     if (withLoad)
-        load = { optQ->isChecked() ? kUniformLoad : kPointLoad, Read(txtQ), Read(txtPosA) };
+        load = { optQ->isChecked() ? kUniformLoad : kPointLoad, Read(txtQ), Read(txtPosA),
+            static_cast<std::int16_t>(cmbCase->currentIndex()) };
     else if (optNone->isChecked())
         load.type = kNoLoad;
     return true;
@@ -414,16 +443,18 @@ void frmSubInput::cmdAddClick()
 {
     if (!TakeShownLoad())
         return;
-    // A span without loads takes its first; a new load is of the kind shown.
+    // A span without loads takes its first; a new load is of the kind and
+    // the case shown.
     const bool none = loads_.size() == 1 && Shown().type == kNoLoad;
     if (!none && loads_.size() >= std::size_t(kMaxLoadsPerSpan)) {
         ShowMessage(this, QStringLiteral("每跨最多可有%1个荷载!").arg(kMaxLoadsPerSpan));
         return;
     }
     const std::int16_t type = none ? kUniformLoad : Shown().type;
+    const std::int16_t loadCase = none ? kDesignCase : Shown().loadCase;
     if (none)
         loads_.clear();
-    loads_.push_back({ type == kNoLoad ? kUniformLoad : type, 0, 0 });
+    loads_.push_back({ type == kNoLoad ? kUniformLoad : type, 0, 0, loadCase });
     ShowEntry(static_cast<int>(loads_.size()) - 1);
     UpdateLoadRow(cmdAdd);
 }

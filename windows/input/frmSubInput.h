@@ -4,6 +4,7 @@
 #include "windows/common/Frame.h"
 #include "windows/common/LeaveCheck.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QHash>
 #include <QLabel>
@@ -16,9 +17,10 @@
 namespace zorvik {
 
 // Defines span CurrentI: rigidity, length and loads, each box checked when it
-// loses focus. The load group shows one of the span's loads at a time; the
-// row under the buttons goes to each, adds and removes them. OK stores the
-// span with every load; Cancel leaves it as it was.
+// loses focus. The load group shows one of the span's loads at a time, and
+// beside the buttons its case; the row under the buttons goes to each, adds
+// and removes them. OK stores the span with every load; Cancel leaves it as
+// it was.
 class frmSubInput : public QDialog {
     Q_OBJECT
 
@@ -54,6 +56,8 @@ public:
     QPushButton *cmdNext;
     QPushButton *cmdAdd;
     QPushButton *cmdRemove;
+    QLabel *lblCase;
+    QComboBox *cmbCase; // the load's case: 设计值, 恒载 or 活载
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -69,6 +73,8 @@ private:
     void cmdNextClick();
     void cmdAddClick();
     void cmdRemoveClick();
+
+    void cmbCaseChange();
 
     void FitLabels();
     void ShowLoadGroup(bool visible);

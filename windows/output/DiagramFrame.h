@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/Envelope.h"
 #include "compute/SpanMoments.h"
 #include "windows/common/DrawSurface.h"
 #include "windows/common/Twips.h"
@@ -42,11 +43,18 @@ TwipsRect BarPixels(const DiagramFrame &frame);
 // twips, ties to even.
 DiagramFrame FrameOf(const DrawSurface &surface);
 
-// The largest magnitude the diagram draws: every node moment and every point
-// of every span's moment line. 0 for a beam without moments.
+// Each span's envelope of every arrangement of the live loads, for a beam
+// with dead or live loads; none for another.
+std::vector<SpanEnvelope> SpanEnvelopes();
+
+// The largest magnitude the diagram draws: every node moment, every point
+// of every span's moment line and of the envelope's lines. 0 for a beam
+// without moments.
 double LargestDrawnMoment();
-// The same of spans whose moment lines are at hand.
-double LargestDrawnMoment(const std::vector<SpanMoments> &spans);
+// The same of spans whose moment lines and envelopes (the beam's, in order)
+// are at hand.
+double LargestDrawnMoment(
+    const std::vector<SpanMoments> &spans, const std::vector<SpanEnvelope> &envelopes = {});
 
 // Labels are centred on x by their length, taking every character as this
 // wide.

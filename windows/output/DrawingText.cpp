@@ -5,6 +5,8 @@
 #include "model/Beam.h"
 #include "model/NumberText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace zorvik {
@@ -81,6 +83,56 @@ QString SaggingLine(int k)
                   : kNoSagging);
 }
 
+// The envelope's lines at node k: "结点2包络：最大 60.00000kNm，最小
+// 20.00000kNm".
+QString NodeEnvelopeLine(int k)
+{
+    return QStringLiteral("结点%1包络：最大 %2，最小 %3")
+        .arg(k)
+        .arg(Text(MomentText(Beam.Env.MMax(k))), Text(MomentText(Beam.Env.MMin(k))));
+}
+
+// The envelope's largest sagging in span k and its place, or 无.
+QString SaggingEnvelopeLine(int k)
+{
+    const BeamModel::Envelope &e = Beam.Env;
+    return QStringLiteral("第%1跨下部受拉最大（包络）：").arg(k)
+        + (e.MSag(k) < 0 ? Text(MomentText(e.MSag(k))) + QStringLiteral("，x =")
+                    + Text(GeneralText(e.XSag(k))) + QStringLiteral(" m")
+                         : kNoSagging);
+}
+
+// The envelope's largest moments of either sign and where they are.
+QString EnvelopeSummary()
+{
+    const BeamModel::Envelope &e = Beam.Env;
+    const int n = Beam.SpanCount;
+    QString text = QStringLiteral("活载最不利布置的包络，%1：").arg(StrengthCombination());
+    // Of values equal but for the last digits of their sums, the first.
+    const auto beyond
+        = [](double m, double found) { return std::fabs(m) > std::fabs(found) * (1 + 1e-12); };
+    int top = 1, bottom = 1;
+    for (int k = 1; k <= n + 1; ++k)
+        if (e.MMax(k) > 0 && beyond(e.MMax(k), std::max(e.MMax(top), 0.0)))
+            top = k;
+    for (int k = 1; k <= n; ++k)
+        if (e.MSag(k) < 0 && beyond(e.MSag(k), std::min(e.MSag(bottom), 0.0)))
+            bottom = k;
+    QStringList parts;
+    if (e.MMax(top) > 0)
+        parts << QStringLiteral("上部受拉最大 %1，在结点%2")
+                     .arg(Text(MomentText(e.MMax(top))))
+                     .arg(top);
+    if (e.MSag(bottom) < 0)
+        parts << QStringLiteral("下部受拉最大 %1，在第%2跨 x =%3 m 处")
+                     .arg(Text(MomentText(e.MSag(bottom))))
+                     .arg(bottom)
+                     .arg(Text(GeneralText(e.XSag(bottom))));
+    if (parts.isEmpty())
+        parts << kNoSagging;
+    return text + parts.join(QStringLiteral("；")) + QStringLiteral("。");
+}
+
 } // namespace
 
 std::string MomentText(double m)
@@ -90,15 +142,21 @@ std::string MomentText(double m)
 
 QStringList DiagramValueLines()
 {
-    // Each node's value, then its span's label value and largest sagging.
+    // Each node's value, then its span's label value and largest sagging;
+    // with an envelope, each followed by the envelope's.
+    const bool envelope = Beam.Env.Computed();
     QStringList lines;
     for (int k = 1; BeamAllocated() && k <= Beam.SpanCount + 1; ++k) {
         lines << Line({ QStringLiteral("结点%1").arg(k), Beam.M(k) });
+        if (envelope)
+            lines << NodeEnvelopeLine(k);
         if (k > Beam.SpanCount)
             break;
         for (const DrawnValue &v : SpanValues(k))
             lines << Line(v);
         lines << SaggingLine(k);
+        if (envelope)
+            lines << SaggingEnvelopeLine(k);
     }
     return lines;
 }
@@ -107,6 +165,8 @@ QString DiagramDescription()
 {
     const std::vector<DrawnValue> values = DrawnValues();
     QString text = QStringLiteral("弯矩图，单位 kNm，上部受拉为正。共%1跨。").arg(Beam.SpanCount);
+    if (Beam.Env.Computed())
+        text += QStringLiteral("活载满布，%1：").arg(StrengthCombination());
     const DrawnValue *top = nullptr;
     for (const DrawnValue &v : values)
         if (v.m > 0 && (!top || v.m > top->m))
@@ -123,6 +183,8 @@ QString DiagramDescription()
                     .arg(Text(MomentText(Beam.MSag(bottom))))
                     .arg(bottom)
                     .arg(SaggingOf(bottom).x);
+    if (Beam.Env.Computed() && BeamAllocated())
+        text += EnvelopeSummary();
     if (Beam.SpanCount <= kSpansDescribedWhole) {
         text += QStringLiteral("各值：") + DiagramValueLines().join(QStringLiteral("；"))
             + QStringLiteral("。");
@@ -150,9 +212,12 @@ QStringList PreviewValueLines()
             line += QStringLiteral("，%1个荷载").arg(loads.size());
         for (const Load &load : loads) {
             const bool uniform = load.type == kUniformLoad;
-            line += QStringLiteral("，%1 %2 %3 %4，a/L %5")
-                        .arg(uniform ? QStringLiteral("均布荷载") : QStringLiteral("集中荷载"),
-                            uniform ? QStringLiteral("q") : QStringLiteral("P"), value(load.q),
+            line += QStringLiteral("，")
+                + (uniform ? QStringLiteral("均布荷载") : QStringLiteral("集中荷载"));
+            if (load.loadCase != kDesignCase)
+                line += QStringLiteral(" ") + QString::fromUtf8(kLoadCaseNames[load.loadCase]);
+            line += QStringLiteral(" %1 %2 %3，a/L %4")
+                        .arg(uniform ? QStringLiteral("q") : QStringLiteral("P"), value(load.q),
                             uniform ? QStringLiteral("kN/m") : QStringLiteral("kN"), value(load.a));
         }
         lines << line;

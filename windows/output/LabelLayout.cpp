@@ -89,12 +89,13 @@ void LabelLayout::AddObstacle(const TwipsRect &rect)
     obstacles_.Add(rect);
 }
 
-void LabelLayout::Add(std::string text, double priority, std::vector<Place> places)
+void LabelLayout::Add(
+    std::string text, double priority, std::vector<Place> places, std::optional<Rgb> color)
 {
     // A priority that is no number goes last.
     if (std::isnan(priority))
         priority = -std::numeric_limits<double>::infinity();
-    labels_.push_back({ std::move(text), priority, std::move(places) });
+    labels_.push_back({ std::move(text), priority, std::move(places), color });
 }
 
 TwipsRect LabelLayout::Bounds(const std::string &text, Place at) const
@@ -146,7 +147,7 @@ void LabelLayout::Print(DrawSurface &s) const
             static_cast<float>(std::ceil(room.bottom) - 1));
         s.CurrentX = static_cast<float>(label.at.x);
         s.CurrentY = static_cast<float>(label.at.y);
-        s.Print(label.text);
+        s.Print(label.text, label.color);
     }
 }
 

@@ -24,7 +24,9 @@ public:
     LabelLayout(TwipsRect area, double textHeight);
 
     void AddObstacle(const TwipsRect &rect);
-    void Add(std::string text, double priority, std::vector<Place> places);
+    // Printed in `color`, or without one in the foreground colour.
+    void Add(std::string text, double priority, std::vector<Place> places,
+        std::optional<Rgb> color = {});
     void Solve();
 
     // Where a label's text lies, drawn at a place.
@@ -58,6 +60,7 @@ private:
         std::string text;
         double priority;
         std::vector<Place> places;
+        std::optional<Rgb> color;
         bool placed = false;
         Place at {};
     };

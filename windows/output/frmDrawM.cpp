@@ -5,6 +5,7 @@
 #include "DrawingValues.h"
 #include "LabelLayout.h"
 #include "ResultsText.h"
+#include "compute/Envelope.h"
 #include "compute/SpanMoments.h"
 #include "frmCompute.h"
 #include "model/Beam.h"
@@ -36,6 +37,10 @@ constexpr int kMinimumWidth = 3975, kMinimumHeight = 5400; // twips
 
 constexpr Rgb kAxisColour { 0, 0, 0 };
 constexpr Rgb kDiagramColour { 50, 50, 255 };
+// The envelope of every arrangement of the live loads: its two lines and
+// their labels.
+constexpr Rgb kEnvelopeColour { 220, 0, 0 };
+constexpr float kLabelLine = 180; // twips: a line of labels
 
 constexpr double kBand = 2000; // twips from the axis to the largest moment drawn
 // The line's end at a support, this far on either side, stays clear of labels,
@@ -198,7 +203,8 @@ void frmDrawM::DrawM(DrawSurface &s)
     spans.reserve(std::size_t(n));
     for (int k = 1; k <= n; ++k)
         spans.push_back(SpanMomentsOf(Beam, k));
-    const double mMax = LargestDrawnMoment(spans);
+    const std::vector<SpanEnvelope> envelopes = SpanEnvelopes();
+    const double mMax = LargestDrawnMoment(spans, envelopes);
     const bool scaled = mMax > 0 && std::isfinite(mMax);
     const auto X = [&](double metres) { return static_cast<float>(1000 + metres * sx); };
     const auto Y = [&](double moment) {
@@ -239,7 +245,11 @@ void frmDrawM::DrawM(DrawSurface &s)
                 continue;
             }
             const auto keepClear = [&](double from, double to) {
-                const SpanMoments::Range r = span.Between(from, to);
+                SpanMoments::Range r = span.Between(from, to);
+                if (!envelopes.empty()) {
+                    const SpanMoments::Range e = envelopes[std::size_t(k - 1)].Between(from, to);
+                    r = { std::min(r.low, e.low), std::max(r.high, e.high) };
+                }
                 labels.AddObstacle({ X(start + from), std::min<double>(Y(r.high), y0),
                     X(start + to), std::max<double>(Y(r.low), y0 + 15) });
             };
@@ -270,6 +280,40 @@ void frmDrawM::DrawM(DrawSurface &s)
         xs += Beam.L(k);
     }
     addNodeLabel(Beam.M(n + 1), static_cast<float>(xR));
+    if (!envelopes.empty()) {
+        // The envelope's extremes, in its colour, after every other label:
+        // each node's largest hogging and sagging moment, where it differs
+        // from every live load's on, and each span's largest sagging.
+        const BeamModel::Envelope &e = Beam.Env;
+        // Each at its point or, where another label stands, a line or two
+        // further from the axis.
+        const auto addEnvelopeLabel = [&](double m, float x, float y) {
+            std::string text = MomentText(m);
+            const float left = CentredX(x, text);
+            const float away = m > 0 ? -kLabelLine : kLabelLine;
+            labels.Add(std::move(text), std::fabs(m) / mMax - 2,
+                { { left, y }, { left, y + away }, { left, y + 2 * away } }, kEnvelopeColour);
+        };
+        const double apart = 1e-9 * mMax;
+        xs = 0;
+        for (int k = 1; k <= n + 1; ++k) {
+            const float x = k <= n ? X(xs) : static_cast<float>(xR);
+            if (e.MMax(k) > 0 && e.MMax(k) - Beam.M(k) > apart)
+                addEnvelopeLabel(e.MMax(k), x, Y(e.MMax(k)) - 180);
+            if (e.MMin(k) < 0 && Beam.M(k) - e.MMin(k) > apart)
+                addEnvelopeLabel(e.MMin(k), x, Y(e.MMin(k)) + 30);
+            if (k > n)
+                break;
+            if (e.MSag(k) < 0 && e.XSag(k) > 0 && e.XSag(k) < Beam.L(k))
+                addEnvelopeLabel(e.MSag(k), X(xs + e.XSag(k)), Y(e.MSag(k)) + 30);
+            xs += Beam.L(k);
+        }
+        // What the red lines are, at the top right where there is room.
+        const std::string legend
+            = "包络 " + StrengthCombination().toStdString() + "，活载最不利布置";
+        labels.Add(legend, std::numeric_limits<double>::infinity(),
+            { { s.ScaleWidth() - 240 - s.TextWidth(legend), 240 } }, kEnvelopeColour);
+    }
     labels.Solve();
 
     s.Box(1000, static_cast<float>(y0), static_cast<float>(xR), static_cast<float>(y0 + 15),
@@ -324,6 +368,36 @@ void frmDrawM::DrawM(DrawSurface &s)
 
     s.Line(static_cast<float>(xR), static_cast<float>(y0), static_cast<float>(xR), Y(Beam.M(n + 1)),
         kDiagramColour);
+
+    // The envelope's two lines over the diagram, sampled as its curves are,
+    // through every corner a pixel or more from the last and through the
+    // span's largest sagging.
+    xs = 0;
+    for (int k = 1; k <= int(envelopes.size()); ++k) {
+        const SpanEnvelope &e = envelopes[std::size_t(k - 1)];
+        const double step = std::min(dt, std::max(e.l / kMinCurveSteps, kPixel / sx));
+        std::vector<double> at = e.kinks;
+        const double deepest = Beam.Env.XSag(k);
+        at.push_back(deepest);
+        int samples = 0;
+        for (double z = step; z < e.l && samples < kMaxSamples; z += step, ++samples)
+            at.push_back(z);
+        std::sort(at.begin(), at.end());
+        double zPrevious = at.front(), maxPrevious = e.MaxAt(zPrevious),
+               minPrevious = e.MinAt(zPrevious);
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            const double z = at[i];
+            if ((z - zPrevious) * sx < kPixel && z != deepest && i + 1 < at.size())
+                continue;
+            const double max = e.MaxAt(z), min = e.MinAt(z);
+            s.Line(X(xs + zPrevious), Y(maxPrevious), X(xs + z), Y(max), kEnvelopeColour);
+            s.Line(X(xs + zPrevious), Y(minPrevious), X(xs + z), Y(min), kEnvelopeColour);
+            zPrevious = z;
+            maxPrevious = max;
+            minPrevious = min;
+        }
+        xs += e.l;
+    }
     labels.Print(s);
 }
 

@@ -30,7 +30,9 @@ constexpr double kTickHalfWidth = 30 + kTwipsPerPixel;
 // above it, a uniform load a line this high over its stretch, with strokes
 // down to the bar about every kStroke twips; a span's further uniform loads
 // stand higher, up to kBandHighest.
+// Live loads, arranged span by span, stand apart from the others.
 constexpr Rgb kLoadColour { 192, 0, 0 };
+constexpr Rgb kLiveLoadColour { 0, 0, 192 };
 constexpr double kArrowTail = 700, kArrowHead = 90, kArrowHalfWidth = 45;
 constexpr double kBandLowest = 250, kBandHighest = 550, kBandStep = 100, kStroke = 200;
 
@@ -137,22 +139,23 @@ void frmPreview::ReDrawAll(DrawSurface &s)
         int u = 0;
         for (const Load &load : loads) {
             const double x0 = X(start), x1 = X(start + load.a * Beam.L(k));
+            const Rgb colour = load.loadCase == kLiveCase ? kLiveLoadColour : kLoadColour;
             if (load.type == kPointLoad) {
                 const double top = y0 - kArrowTail;
-                s.Line(f(x1), f(top), f(x1), bar, kLoadColour);
-                s.Line(f(x1 - kArrowHalfWidth), bar - f(kArrowHead), f(x1), bar, kLoadColour);
-                s.Line(f(x1 + kArrowHalfWidth), bar - f(kArrowHead), f(x1), bar, kLoadColour);
+                s.Line(f(x1), f(top), f(x1), bar, colour);
+                s.Line(f(x1 - kArrowHalfWidth), bar - f(kArrowHead), f(x1), bar, colour);
+                s.Line(f(x1 + kArrowHalfWidth), bar - f(kArrowHead), f(x1), bar, colour);
                 continue;
             }
             const double top = y0 - kBandLowest - step * u++;
-            s.Line(f(x0), f(top), f(x1), f(top), kLoadColour);
+            s.Line(f(x0), f(top), f(x1), f(top), colour);
             // Strokes at both ends and evenly between them, as many over a
             // span however many uniform loads it has.
             const int strokes = std::clamp(
                 static_cast<int>(std::lround((x1 - x0) / (kStroke * double(uniforms)))), 1, 1000);
             for (int i = 0; i <= strokes; ++i) {
                 const double x = x0 + (x1 - x0) * i / strokes;
-                s.Line(f(x), f(top), f(x), bar, kLoadColour);
+                s.Line(f(x), f(top), f(x), bar, colour);
             }
         }
         start += Beam.L(k);

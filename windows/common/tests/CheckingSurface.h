@@ -38,7 +38,7 @@ public:
         Point(x1, y1);
         Point(x2, y2);
     }
-    void Print(const std::string &) override { Point(CurrentX, CurrentY); }
+    void Print(const std::string &, std::optional<Rgb>) override { Point(CurrentX, CurrentY); }
 
     // Empty while every coordinate was finite and the drawing stayed bounded.
     std::string fault;

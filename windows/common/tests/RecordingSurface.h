@@ -50,9 +50,9 @@ public:
     {
         ops.push_back({ Op::ClearBox, x1, y1, x2, y2, {}, {} });
     }
-    void Print(const std::string &text) override
+    void Print(const std::string &text, std::optional<Rgb> color) override
     {
-        ops.push_back({ Op::Print, CurrentX, CurrentY, 0, 0, {}, text });
+        ops.push_back({ Op::Print, CurrentX, CurrentY, 0, 0, color, text });
     }
 
     std::vector<Op> Of(Op::Kind kind) const

@@ -600,8 +600,10 @@ private slots:
     {
         ModalDriver driver;
         frmInput *table = OpenTable(3, false, false);
-        const std::vector<SpanDef> beam { Uniform(7.2, 0.1 + 0.2).With(PointLoad(85, 1 / 3.0)),
-            Unloaded(1 / 7.0, 3), Point(4, 1e-6, 1) };
+        const std::vector<SpanDef> beam {
+            Uniform(7.2, 0.1 + 0.2).With(Load { kPointLoad, 85, 1 / 3.0, kLiveCase }),
+            Unloaded(1 / 7.0, 3), Point(4, 1e-6, 1)
+        };
         for (int k = 1; k <= 3; ++k) {
             StoreSpan(k, beam[std::size_t(k - 1)]);
             table->RewriteRow(k);
@@ -609,8 +611,9 @@ private slots:
         table->ListL->setFocus();
         QTest::keyClick(table->ListL, Qt::Key_C, Qt::ControlModifier);
         const QString copied = QGuiApplication::clipboard()->text();
-        QVERIFY(copied.startsWith("跨编号\tEI(EI0)\tL(m)\t荷载类型\t集度q\t位置a/L\n第1跨\t1\t7.2\t"
-                                  "均布荷载\t.30000000000000004\t1\n"));
+        QVERIFY(copied.startsWith("跨编号\tEI(EI0)\tL(m)\t荷载类型\t集度q\t位置a/L\t工况\n"
+                                  "第1跨\t1\t7.2\t均布荷载\t.30000000000000004\t1\t设计值\n"
+                                  "第1跨\t\t\t集中荷载\t85\t.3333333333333333\t活载\n"));
         for (int k = 1; k <= 3; ++k) {
             StoreSpan(k, Unloaded(1));
             table->RewriteRow(k);
@@ -1264,6 +1267,24 @@ private slots:
             << "荷载 1/1" << QStringList {};
         QTest::newRow("the only load removed") << Uniform(6, 10) << QStringList { "remove", "ok" }
                                                << SpanLoads {} << "荷载 0/0" << QStringList {};
+        const SpanDef dead = SpanDef { 1, 6, { Dead(UniformLoad(10)) } };
+        QTest::newRow("a live point load added beside a dead uniform one")
+            << dead << QStringList { "add", "live", "point", "q=85", "a=.5", "ok" }
+            << SpanLoads { Dead(UniformLoad(10)), Live(PointLoad(85, 0.5)) } << "荷载 2/2"
+            << QStringList {};
+        QTest::newRow("a new load takes the case shown")
+            << dead << QStringList { "add", "q=3", "ok" }
+            << SpanLoads { Dead(UniformLoad(10)), Dead(UniformLoad(3)) } << "荷载 2/2"
+            << QStringList {};
+        QTest::newRow("the case stays while the type changes")
+            << Uniform(6, 10) << QStringList { "live", "point", "uniform", "ok" }
+            << SpanLoads { Live(UniformLoad(10)) } << "荷载 1/1" << QStringList {};
+        QTest::newRow("each load keeps its own case")
+            << two << QStringList { "dead", "next", "live", "previous", "ok" }
+            << SpanLoads { Dead(UniformLoad(10)), Live(PointLoad(50, 0.5)) } << "荷载 1/2"
+            << QStringList {};
+        QTest::newRow("a case chosen, then 取消") << dead << QStringList { "design", "cancel" }
+                                                  << dead.loads << "荷载 1/1" << QStringList {};
         QTest::newRow("one load more than a span takes")
             << twenty << QStringList { "add", "ok" } << twenty.loads << "荷载 1/20"
             << QStringList { "每跨最多可有20个荷载!" };
@@ -1281,8 +1302,17 @@ private slots:
         const std::map<QString, QAbstractButton *> buttons { { "uniform", d->optQ },
             { "point", d->optP }, { "none", d->optNone }, { "add", d->cmdAdd },
             { "remove", d->cmdRemove }, { "next", d->cmdNext }, { "previous", d->cmdPrevious } };
+        const std::map<QString, int> cases { { "design", kDesignCase }, { "dead", kDeadCase },
+            { "live", kLiveCase } };
         for (const QString &step : steps) {
-            if (step.startsWith("q=") || step.startsWith("a=")) {
+            if (cases.count(step)) {
+                // Chosen with the arrow keys, as a user without a mouse does.
+                QVERIFY(d->cmbCase->isVisible());
+                d->cmbCase->setFocus();
+                while (d->cmbCase->currentIndex() != cases.at(step))
+                    QTest::keyClick(d->cmbCase,
+                        d->cmbCase->currentIndex() < cases.at(step) ? Qt::Key_Down : Qt::Key_Up);
+            } else if (step.startsWith("q=") || step.startsWith("a=")) {
                 Type(step.startsWith('q') ? d->txtQ : d->txtPosA, step.mid(2));
             } else if (buttons.count(step)) {
                 if (auto *option = qobject_cast<QRadioButton *>(buttons.at(step)))

@@ -364,17 +364,28 @@ private slots:
     }
 
     // In a span of several loads each row says which of them it shows; the
-    // span's rigidity and length are heard with its first.
+    // span's rigidity and length are heard with its first. A dead or live
+    // load is heard with its case, in full where the cell marks it short.
     void aRowOfSeveralLoadsSaysWhichLoad()
     {
         frmInput *table = TableOfThree();
-        StoreSpan(3, Uniform(5, 10).With(PointLoad(30, 0.4)));
+        StoreSpan(3,
+            SpanDef { 1, 5, { Dead(UniformLoad(10)) } }
+                .With(PointLoad(30, 0.4))
+                .With(Live(PointLoad(20, 0.5))));
         table->RewriteRow(3);
         QCOMPARE(Reader(table->ListC)->child(2)->text(QAccessible::Name),
-            QStringLiteral("第3跨，EI 1.00 EI0，L 5.00 m，第1个荷载（共2个），荷载类型 均布荷载，"
-                           "q 10.00 kN/m，a/L 1.00"));
+            QStringLiteral("第3跨，EI 1.00 EI0，L 5.00 m，第1个荷载（共3个），荷载类型 均布荷载，"
+                           "恒载，q 10.00 kN/m，a/L 1.00"));
         QCOMPARE(Reader(table->ListI)->child(3)->text(QAccessible::Name),
-            QStringLiteral("第3跨，第2个荷载（共2个），荷载类型 集中荷载，P 30.00 kN，a/L 0.40"));
+            QStringLiteral("第3跨，第2个荷载（共3个），荷载类型 集中荷载，P 30.00 kN，a/L 0.40"));
+        QCOMPARE(Reader(table->ListQ)->child(4)->text(QAccessible::Name),
+            QStringLiteral(
+                "第3跨，第3个荷载（共3个），荷载类型 集中荷载，活载，P 20.00 kN，a/L 0.50"));
+        QStringList marks;
+        for (int row = 2; row <= 4; ++row)
+            marks << table->ListC->model()->index(row, 0).data().toString();
+        QCOMPARE(marks, (QStringList { "均布 恒", "集中荷载", "集中 活" }));
     }
 
     // A button of the row of loads, pressed, is heard with the load it

@@ -1,6 +1,7 @@
 #include "DiagramChecks.h"
 #include "GuiTestSupport.h"
 #include "TestBeams.h"
+#include "compute/Envelope.h"
 #include "compute/ModuleCompute.h"
 #include "model/Bounds.h"
 #include "model/NumberText.h"
@@ -17,6 +18,8 @@ using namespace zorvik::testing;
 namespace {
 
 constexpr Rgb kBlue { 50, 50, 255 };
+// A span's envelope is drawn in at least this many steps.
+constexpr int kMinCurveSamples = 16;
 
 // The diagram's client area at its opening size, in twips.
 constexpr double kW = 9495, kH = 5940;
@@ -227,6 +230,19 @@ private slots:
                 EqualSpans(
                     3, Uniform(7.2, 12).With(PointLoad(85, 1 / 3.0)).With(PointLoad(85, 2 / 3.0))),
                 true },
+            // With dead and live loads: the envelope's lines and labels too.
+            { "three equal spans of dead and live loads", false, false,
+                EqualSpans(3, SpanDef { 1, 6, { Dead(UniformLoad(10)), Live(UniformLoad(10)) } }),
+                false },
+            { "dead, live and design loads", true, false,
+                { SpanDef { 1, 4, { Dead(UniformLoad(10)), Live(UniformLoad(6)) } },
+                    SpanDef { 2, 6, { Live(PointLoad(30, 0.4)), Dead(UniformLoad(5)) } },
+                    Uniform(5, 8, 0.6, 1.5) },
+                false },
+            { "1000 spans of dead and live loads", false, true,
+                EqualSpans(
+                    1000, SpanDef { 1, 6, { Dead(UniformLoad(10)), Live(PointLoad(20, 0.5)) } }),
+                false },
             { "1000 spans of 20 loads", true, false,
                 EqualSpans(1000,
                     Uniform(6, 10, 0.95)
@@ -289,6 +305,51 @@ private slots:
                     ++expected;
             QCOMPARE(s.Of(Op::Print).size(), expected);
         }
+    }
+
+    // A beam with dead and live loads: over the diagram of every live load on,
+    // the envelope's two lines in red, through the largest and the smallest
+    // moment at every point; its extremes set the scale and are labelled.
+    void theEnvelopeIsDrawnOverTheDiagram()
+    {
+        const SpanDef span { 1, 6, { Dead(UniformLoad(10)), Live(UniformLoad(10)) } };
+        Compute(false, false, EqualSpans(3, span));
+        const RecordingSurface s = Draw();
+        const Rgb red { 220, 0, 0 };
+        const double sx = (kXR - 1000) / 18, mMax = Beam.Env.MMax(2); // 109.8 kNm, the largest
+        QCOMPARE(LargestDrawnMoment(), mMax);
+        const auto y = [&](double m) { return kY0 - m / mMax * 2000; };
+        int upper = 0, lower = 0;
+        float top = float(kY0), bottom = float(kY0);
+        for (const Op &line : s.Of(Op::Line)) {
+            if (!(line.color == red))
+                continue;
+            const double x = (line.x1 - 1000) / sx;
+            const int k = std::min(3, int(x / 6) + 1);
+            const SpanEnvelope e = SpanEnvelopeOf(Beam, k);
+            const double z = x - 6 * (k - 1);
+            const bool onMax = std::fabs(line.y1 - y(e.MaxAt(z))) < 1,
+                       onMin = std::fabs(line.y1 - y(e.MinAt(z))) < 1;
+            QVERIFY2(onMax || onMin, qPrintable(QStringLiteral("x = %1").arg(x)));
+            upper += onMax;
+            lower += onMin;
+            top = std::min(top, line.y1);
+            bottom = std::max(bottom, line.y1);
+            // Every live load's on lies between the two.
+            const double m = SpanMomentsOf(Beam, k).At(z);
+            QVERIFY(e.MinAt(z) <= m + 1e-9 && m <= e.MaxAt(z) + 1e-9);
+        }
+        QVERIFY(upper > 3 * kMinCurveSamples && lower > 3 * kMinCurveSamples);
+        QCOMPARE(top, float(kY0 - 2000)); // 109.8 kNm over nodes 2 and 3
+        QCOMPARE(bottom, float(y(Beam.Env.MSag(1)))); // -91.8 kNm in the end spans
+        QStringList envelopeLabels;
+        for (const Op &op : s.Of(Op::Print))
+            if (op.color == red)
+                envelopeLabels << QString::fromStdString(op.text);
+        QVERIFY2(envelopeLabels.contains("109.80000kNm") && envelopeLabels.contains("-91.80161kNm")
+                && envelopeLabels.contains("-52.20000kNm")
+                && envelopeLabels.contains("37.80000kNm") == false,
+            qPrintable(envelopeLabels.join('|')));
     }
 
     // In a low window a node's value that would cover the title moves to its

@@ -5,6 +5,7 @@
 #include "windows/input/frmStart.h"
 #include "windows/output/DrawingText.h"
 #include "windows/output/DrawingValues.h"
+#include "windows/output/ResultsText.h"
 #include "windows/output/frmCompute.h"
 #include "windows/output/frmDrawM.h"
 #include "windows/output/frmPreview.h"
@@ -139,6 +140,84 @@ private slots:
         QCOMPARE(results.List1->item(lines.size() - 1)->data(Qt::AccessibleTextRole).toString(),
             QStringLiteral("最大挠度，") + lines.last());
         QCOMPARE(results.List1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    }
+
+    // A beam with dead and live loads: its results are those of every live
+    // load on, under headings that say so, and the envelope over every
+    // arrangement follows in five sections, each row heard with its section
+    // and copied at full precision. Three equal spans of 6 m, g = q = 10
+    // kN/m: the textbooks' coefficients, 1.3 and 1.5 times.
+    void resultsListTheEnvelope_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("row"); // the section's second row, as listed
+        QTest::addColumn<QString>("spoken"); // the section's name, heard before it
+        QTest::addColumn<QString>("columns"); // as copied
+        QTest::addColumn<QStringList>("copied"); // the second row's values
+        QTest::newRow("all on") << "支座反力 (kN，向上为正，1.3G+1.5Q，活载满布)"
+                                << "结点 2: 184.8"
+                                << "支座反力"
+                                << "结点\tR (kN)" << QStringList { "184.8" };
+        QTest::newRow("node moments")
+            << "结点弯矩包络 (kNm，上部受拉为正，1.3G+1.5Q)"
+            << "结点 2: 最大 109.8，最小 37.8"
+            << "结点弯矩包络"
+            << "结点\t最大 M (kNm)\t最小 M (kNm)" << QStringList { "MMax", "MMin" };
+        QTest::newRow("sagging") << "跨内最大下部受拉弯矩包络 (kNm，上部受拉为正，1.3G+1.5Q)"
+                                 << "第2跨: -52.2，x = 3 m"
+                                 << "跨内最大下部受拉弯矩包络"
+                                 << "跨\tM (kNm)\tx (m)" << QStringList { "MSag", "XSag" };
+        QTest::newRow("reactions")
+            << "支座反力包络 (kN，向上为正，1.3G+1.5Q)"
+            << "结点 2: 最大 193.8，最小 76.8"
+            << "支座反力包络"
+            << "结点\t最大 R (kN)\t最小 R (kN)" << QStringList { "RMax", "RMin" };
+        QTest::newRow("shears")
+            << "剪力包络 (kN，顺时针为正，1.3G+1.5Q)"
+            << "第2跨: 左端 最大 91.5，最小 31.5；右端 最大 -31.5，最小 -91.5"
+            << "剪力包络"
+            << "跨\t左端最大 V (kN)\t左端最小 V (kN)\t右端最大 V (kN)\t右端最小 V (kN)"
+            << QStringList { "VLeftMax", "VLeftMin", "VRightMax", "VRightMin" };
+        QTest::newRow("deflections") << "挠度包络 (mm，向下为正，G+Q)"
+                                     << "第2跨: .0945，x = 3 m"
+                                     << "挠度包络"
+                                     << "跨\tw (mm)\tx (m)" << QStringList { "W", "XW" };
+    }
+    void resultsListTheEnvelope()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, row);
+        QFETCH(QString, spoken);
+        QFETCH(QString, columns);
+        QFETCH(QStringList, copied);
+        const SpanDef span { 1, 6, { Dead(UniformLoad(10)), Live(UniformLoad(10)) } };
+        SetBeam(false, false, { span, span, span });
+        frmCompute results;
+        const QStringList lines = ListLines(results.List1);
+        const int at = int(lines.indexOf(heading));
+        QVERIFY2(at > 0, qPrintable(lines.join('|')));
+        QVERIFY(results.List1->item(at)->font().bold());
+        QCOMPARE(lines[at + 2], row);
+        QCOMPARE(results.List1->item(at + 2)->data(Qt::AccessibleTextRole).toString(),
+            spoken + QStringLiteral("，") + row);
+        // Copied: the heading, the columns, then each row; the envelope's
+        // values as stored, to the last digit.
+        const BeamModel::Envelope &e = Beam.Env;
+        const std::map<QString, const Array1<double> *> arrays { { "MMax", &e.MMax },
+            { "MMin", &e.MMin }, { "MSag", &e.MSag }, { "XSag", &e.XSag }, { "RMax", &e.RMax },
+            { "RMin", &e.RMin }, { "VLeftMax", &e.VLeftMax }, { "VLeftMin", &e.VLeftMin },
+            { "VRightMax", &e.VRightMax }, { "VRightMin", &e.VRightMin }, { "W", &e.W },
+            { "XW", &e.XW } };
+        QString second = row.startsWith(QStringLiteral("结点")) ? "结点2" : "第2跨";
+        for (const QString &value : copied)
+            second += '\t'
+                + (arrays.count(value) ? QString::fromStdString(FullText((*arrays.at(value))(2)))
+                                       : value);
+        const QStringList text = ResultsAsText().split('\n');
+        const int copiedAt = int(text.indexOf(heading));
+        QVERIFY2(copiedAt > 0, qPrintable(text.join('|')));
+        QCOMPARE(text[copiedAt + 1], columns);
+        QCOMPARE(text[copiedAt + 3], second);
     }
 
     // A list longer and wider than its box shows both scroll bars, also
