@@ -1,5 +1,7 @@
 #include "Beam.h"
 
+#include "NumberText.h"
+
 namespace zorvik {
 
 BeamModel Beam;
@@ -55,6 +57,16 @@ SpanLoads Combination::Of(const SpanLoads &loads) const
         acting.push_back(load);
     }
     return acting;
+}
+
+std::string StrengthCombinationText()
+{
+    return PlainText(kDeadFactor) + "G+" + PlainText(kLiveFactor) + "Q";
+}
+
+std::string ServiceCombinationText()
+{
+    return "G+Q";
 }
 
 bool HasLoadCases(const BeamModel &beam)

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zorvik {
@@ -111,6 +112,10 @@ inline constexpr Combination kStrengthBase { 1, kDeadFactor, 0 };
 inline constexpr Combination kServiceBase { 1, 1, 0 };
 // A span's live loads alone, as given.
 inline constexpr Combination kLiveAlone { 0, 0, 1 };
+// The combinations as the results name them, from their factors:
+// "1.3G+1.5Q" and "G+Q".
+std::string StrengthCombinationText();
+std::string ServiceCombinationText();
 
 // The most loads a span takes.
 constexpr int kMaxLoadsPerSpan = 20;

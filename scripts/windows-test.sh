@@ -185,8 +185,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c "$(declare -f wind
     typed 10
     key Tab Tab ctrl+a
     typed 6
-    # From L past 取消 and the row of loads (添加, 删除) to 确定.
-    key Tab Tab Tab Tab Tab Return
+    # From L past 取消, the row of loads (添加, 删除) and 工况 to 确定.
+    key Tab Tab Tab Tab Tab Tab Return
     sleep 1
     key Tab Tab Return
     sleep 2

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The keystrokes of tools/orca-walk.sh, run by tools/with-orca.sh: a two-span
 # beam from the start window to the results list, with refused values on the
-# way, a rigidity the table's two decimals hide, a second load added to a
-# span, a span opened again, a negative value and every window's title asked
-# for (Insert+KP_Enter). After each stop it prints
+# way, a rigidity the table's two decimals hide, a live load, a second load
+# added to a span, a span opened again, a negative value and every window's
+# title asked for (Insert+KP_Enter). After each stop it prints
 # what Orca said, and keeps it in $OUT.
 set -euo pipefail
 
@@ -85,8 +85,12 @@ key Tab
 stop "L box"
 key ctrl+a
 typed 6
-key Tab Tab Tab Tab Tab
-stop "round to 确定, past 取消 and the row of loads"
+key Tab Tab Tab Tab
+stop "the load's case, past 取消 and the row of loads"
+key Down Down
+stop "活载 chosen"
+key Tab Tab
+stop "round to 确定"
 key space
 stop "back in the span table"
 key Tab
@@ -101,8 +105,8 @@ key Tab Tab Tab Tab
 stop "添加"
 key space
 stop "a second load added"
-key Tab Tab
-stop "确定"
+key Tab Tab Tab
+stop "确定, past 删除 and 工况"
 key space
 stop "span 2 stored, with two loads"
 key Tab
@@ -161,6 +165,6 @@ stop "node 2"
 key End
 stop "the last row"
 key Up Up Up
-stop "span 2's largest sagging, a negative value"
+stop "span 2's envelope of shears, negative values among them"
 key shift+Tab shift+Tab space
 stop "退 出"

@@ -102,7 +102,7 @@ frmSubInput::frmSubInput(QWidget *parent)
     cmdAdd = new QPushButton(QStringLiteral("添加"), this);
     cmdRemove = new QPushButton(QStringLiteral("删除"), this);
     lblCase = new QLabel(QStringLiteral("工况"), this);
-    cmbCase = new QComboBox(this);
+    cmbCase = new ComboBox(this);
     for (const char *name : kLoadCaseNames)
         cmbCase->addItem(QString::fromUtf8(name));
 
@@ -136,7 +136,7 @@ frmSubInput::frmSubInput(QWidget *parent)
     NameAfterLabel(txtL, Label5);
     NameAfterLabel(txtQ, lblQ); // "P =" or "Q =", as shown
     NameAfterLabel(txtPosA, lblPosA);
-    NameAfterLabel(cmbCase, lblCase);
+    NameAfterLabels(cmbCase, lblCase);
     // The units, spoken after the names; the load's follows the load shown.
     txtEI->setAccessibleDescription(QStringLiteral("×EI0"));
     txtL->setAccessibleDescription(Label2->text());
@@ -153,8 +153,10 @@ frmSubInput::frmSubInput(QWidget *parent)
     cmdNext->setToolTip(QStringLiteral("显示本跨的下一个荷载"));
     cmdAdd->setToolTip(QStringLiteral("给本跨再加一个荷载"));
     cmdRemove->setToolTip(QStringLiteral("删除显示的荷载"));
-    const QString caseTip = QStringLiteral("设计值：已组合的荷载，照值计算；恒载、活载：标准值，按1"
-                                           ".3恒+1.5活组合，活载逐跨最不利布置");
+    const QString caseTip
+        = QStringLiteral("设计值：已组合的荷载，照值计算；恒载、活载：标准值，按%1组合，"
+                         "活载逐跨最不利布置")
+              .arg(QString::fromStdString(StrengthCombinationText()));
     lblCase->setToolTip(caseTip);
     cmbCase->setToolTip(caseTip);
 
@@ -169,19 +171,20 @@ frmSubInput::frmSubInput(QWidget *parent)
     connect(cmdNext, &QPushButton::clicked, this, &frmSubInput::cmdNextClick);
     connect(cmdAdd, &QPushButton::clicked, this, &frmSubInput::cmdAddClick);
     connect(cmdRemove, &QPushButton::clicked, this, &frmSubInput::cmdRemoveClick);
-    connect(cmbCase, &QComboBox::activated, this, &frmSubInput::cmbCaseChange);
+    connect(cmbCase, &QComboBox::currentIndexChanged, this, &frmSubInput::cmbCaseChange);
     // The reader follows the real focus again once it moves.
     focusMoved_
         = connect(qApp, &QApplication::focusChanged, this, [this] { heardOnLabel_ = false; });
-    leaving_ = new LeaveCheck(
-        this, [this](QWidget *box) { return CheckBox(static_cast<QLineEdit *>(box)); });
-    for (QLineEdit *box : { txtEI, txtL, txtQ, txtPosA })
+    leaving_ = new LeaveCheck(this, [this](QWidget *box) {
+        return box == cmbCase ? CheckCase() : CheckBox(static_cast<QLineEdit *>(box));
+    });
+    for (QWidget *box : std::initializer_list<QWidget *> { txtEI, txtL, txtQ, txtPosA, cmbCase })
         leaving_->Watch(box);
     // Cancel keeps nothing that could be checked, and 无 and 删除 discard
     // the load boxes; a value the dialog put back itself is not refused
     // again, so a refused box can always be left.
     leaving_->LetGo([this](QWidget *box, QWidget *next) {
-        const bool loadBox = box == txtQ || box == txtPosA;
+        const bool loadBox = box == txtQ || box == txtPosA || box == cmbCase;
         return next == Command2 || ((next == optNone || next == cmdRemove) && loadBox)
             || (putBack_.contains(box) && static_cast<QLineEdit *>(box)->text() == putBack_[box]);
     });
@@ -221,7 +224,6 @@ void frmSubInput::ShowEntry(int index)
     shown_ = index;
     // The case stays as chosen while the load's type changes.
     cmbCase->setCurrentIndex(Shown().loadCase);
-    cmbCaseChange();
     switch (Shown().type) {
     case kUniformLoad:
         optQ->setChecked(true);
@@ -351,6 +353,20 @@ void frmSubInput::cmbCaseChange()
                                          : QStringLiteral("荷载设计值"));
 }
 
+bool frmSubInput::CheckCase()
+{
+    const int named = cmbCase->NamedEntry();
+    if (named >= 0) {
+        cmbCase->setCurrentIndex(named);
+        cmbCase->setEditText(cmbCase->itemText(named)); // without the blanks around it
+        return true;
+    }
+    // Any other text is no case: the box shows its entry again.
+    ShowMessage(this, QStringLiteral("请选择“设计值”、“恒载”或“活载”！"));
+    cmbCase->setEditText(cmbCase->itemText(cmbCase->currentIndex()));
+    return false;
+}
+
 bool frmSubInput::CheckBox(QLineEdit *box)
 {
     const int i = Beam.CurrentI;
@@ -394,7 +410,7 @@ bool frmSubInput::CheckBox(QLineEdit *box)
 bool frmSubInput::TakeShownLoad()
 {
     const bool withLoad = optQ->isChecked() || optP->isChecked();
-    if (withLoad && (!leaving_->Run(txtQ) || !leaving_->Run(txtPosA)))
+    if (withLoad && (!leaving_->Run(txtQ) || !leaving_->Run(txtPosA) || !leaving_->Run(cmbCase)))
         return false;
     Load &load = loads_[std::size_t(shown_)];
     if (withLoad)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/Beam.h"
+#include "windows/common/ComboBox.h"
 #include "windows/common/Frame.h"
 #include "windows/common/LeaveCheck.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QHash>
 #include <QLabel>
@@ -57,7 +57,7 @@ public:
     QPushButton *cmdAdd;
     QPushButton *cmdRemove;
     QLabel *lblCase;
-    QComboBox *cmbCase; // the load's case: 设计值, 恒载 or 活载
+    ComboBox *cmbCase; // the load's case: 设计值, 恒载 or 活载
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -85,6 +85,9 @@ private:
     // Checks one box; on refusal shows the message, puts the stored value back
     // and returns false.
     bool CheckBox(QLineEdit *box);
+    // Checks that the case box names a case; on refusal shows the message,
+    // puts its entry back and returns false.
+    bool CheckCase();
 
     // The loads as the dialog holds them until OK: the one shown is taken
     // from the boxes when the dialog goes to another, and kNoLoad where 无

@@ -175,13 +175,12 @@ QString Shown(Layout layout, const SectionRow &row)
 
 QString StrengthCombination()
 {
-    return QString::fromStdString(PlainText(kDeadFactor)) + QStringLiteral("G+")
-        + QString::fromStdString(PlainText(kLiveFactor)) + QStringLiteral("Q");
+    return QString::fromStdString(StrengthCombinationText());
 }
 
 QString ServiceCombination()
 {
-    return QStringLiteral("G+Q");
+    return QString::fromStdString(ServiceCombinationText());
 }
 
 QString NodeMomentEnvelopeHeading()

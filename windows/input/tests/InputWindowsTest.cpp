@@ -1283,6 +1283,12 @@ private slots:
             << two << QStringList { "dead", "next", "live", "previous", "ok" }
             << SpanLoads { Dead(UniformLoad(10)), Live(PointLoad(50, 0.5)) } << "荷载 1/2"
             << QStringList {};
+        QTest::newRow("a case typed")
+            << Uniform(6, 10) << QStringList { "case=活载 ", "ok" }
+            << SpanLoads { Live(UniformLoad(10)) } << "荷载 1/1" << QStringList {};
+        QTest::newRow("a case typed that is none stops 添加")
+            << dead << QStringList { "case=风", "add", "cancel" } << dead.loads << "荷载 1/1"
+            << QStringList { "请选择“设计值”、“恒载”或“活载”！" };
         QTest::newRow("a case chosen, then 取消") << dead << QStringList { "design", "cancel" }
                                                   << dead.loads << "荷载 1/1" << QStringList {};
         QTest::newRow("one load more than a span takes")
@@ -1312,6 +1318,10 @@ private slots:
                 while (d->cmbCase->currentIndex() != cases.at(step))
                     QTest::keyClick(d->cmbCase,
                         d->cmbCase->currentIndex() < cases.at(step) ? Qt::Key_Down : Qt::Key_Up);
+            } else if (step.startsWith("case=")) {
+                d->cmbCase->setFocus();
+                d->cmbCase->lineEdit()->selectAll();
+                TypeText(d->cmbCase->lineEdit(), step.mid(5));
             } else if (step.startsWith("q=") || step.startsWith("a=")) {
                 Type(step.startsWith('q') ? d->txtQ : d->txtPosA, step.mid(2));
             } else if (buttons.count(step)) {

@@ -103,6 +103,8 @@ private slots:
             { "frmSubInput/txtQ", "P =", "kN", " 20" }, // a point load is shown
             { "frmSubInput/txtPosA", "a/L =", "", " .25" },
             { "frmSubInput/Frame2", "荷载类型", "", "" },
+            // Its value heard, not its long tip.
+            { "frmSubInput/cmbCase", "工况", "", "设计值" },
         };
         for (const auto &row : rows)
             QTest::newRow(row.control)
