@@ -17,6 +17,16 @@ int ComboBox::NamedEntry() const
     return findText(currentText().trimmed());
 }
 
+bool ComboBox::SelectNamedEntry()
+{
+    const int named = NamedEntry();
+    if (named < 0)
+        return false;
+    setCurrentIndex(named);
+    setEditText(itemText(named));
+    return true;
+}
+
 void ComboBox::SetLabels(QLabel *before, QLabel *after)
 {
     before_ = before;

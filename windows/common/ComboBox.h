@@ -17,6 +17,11 @@ public:
 
     // The entry the text names, blanks around it ignored; -1 if none.
     int NamedEntry() const;
+    // Selects the entry the text names and shows it without the blanks;
+    // false, changing nothing, where the text names none.
+    bool SelectNamedEntry();
+    // Shows the selected entry's text again.
+    void ShowSelectedEntry() { setEditText(itemText(currentIndex())); }
 
     // The labels that stand before and (if any) after the box; a screen
     // reader names the box by them.

@@ -249,15 +249,11 @@ bool frmStart::CheckNumber(QWidget *box)
 bool frmStart::CheckEndCondition(QWidget *box)
 {
     auto *flag = static_cast<ComboBox *>(box);
-    const int named = flag->NamedEntry();
-    if (named >= 0) {
-        flag->setCurrentIndex(named);
-        flag->setEditText(flag->itemText(named)); // without the blanks around it
+    if (flag->SelectNamedEntry())
         return true;
-    }
     // Any other text is no end condition: the box shows its entry again.
     ShowMessage(this, QStringLiteral("请选择“是”或“否”！"));
-    flag->setEditText(flag->itemText(flag->currentIndex()));
+    flag->ShowSelectedEntry();
     return false;
 }
 

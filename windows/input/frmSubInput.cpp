@@ -355,15 +355,11 @@ void frmSubInput::cmbCaseChange()
 
 bool frmSubInput::CheckCase()
 {
-    const int named = cmbCase->NamedEntry();
-    if (named >= 0) {
-        cmbCase->setCurrentIndex(named);
-        cmbCase->setEditText(cmbCase->itemText(named)); // without the blanks around it
+    if (cmbCase->SelectNamedEntry())
         return true;
-    }
     // Any other text is no case: the box shows its entry again.
     ShowMessage(this, QStringLiteral("请选择“设计值”、“恒载”或“活载”！"));
-    cmbCase->setEditText(cmbCase->itemText(cmbCase->currentIndex()));
+    cmbCase->ShowSelectedEntry();
     return false;
 }
 
