@@ -107,6 +107,13 @@ frmStart::frmStart(QWidget *parent)
         std::initializer_list<QWidget *> { cmbFlag0, cmbFlagN, btnConfirm, Command2, Label1 })
         w->setFont(SongFont(9, true));
     SetColour(Label1, QPalette::WindowText, QColor(0, 0, 255));
+#ifdef Q_OS_WIN
+    // Windows' SimSun may lack the unit's superscripts and its middle dot:
+    // there they come from another font rather than show as boxes.
+    QFont unit = Label6->font();
+    unit.setStyleStrategy(QFont::PreferDefault);
+    Label6->setFont(unit);
+#endif
     // The unit after EI0 has room to its right for its bold text.
     WidenToText(Label6);
 

@@ -121,7 +121,9 @@ private slots:
     void everyTextIsInItsFont()
     {
         QFETCH(QString, window);
-        SetBeam(true, false, { Point(6, 20, 0.25, 2), Uniform(4, 10, 0.5) });
+        // A live load: the results list and the diagram show the envelope.
+        SetBeam(true, false,
+            { Point(6, 20, 0.25, 2), SpanDef { 1, 4, { Live(UniformLoad(10, 0.5)) } } });
         ModuleCompute::RunComputation();
         std::vector<std::pair<QString, QFont>> texts;
         std::unique_ptr<QWidget> w;
@@ -143,13 +145,16 @@ private slots:
         } else if (window == QStringLiteral("frmDrawM")) {
             w = std::make_unique<frmDrawM>();
             texts.push_back({ QStringLiteral("-0123456789.kNmEI"), w->font() }); // drawn labels
+            texts.push_back({ QStringLiteral("包络 1.3G+1.5Q，活载最不利布置"), w->font() });
         } else {
             for (const char *message : { "错误", "EI不能等于零！",
                      "EI0的绝对值不能超过1000000000000！", "跨数必须大于零！", "跨数不能超过1000！",
                      "请选择“是”或“否”！", "只有第1跨!", "请选择第1跨到第1000跨!", "第 12跨未定义!",
                      "EI必须大于零!", "L必须大于零!", "荷载必须大于零!", "a必须在0-1之间!",
                      "a不能小于1E-06!", "EI必须在1E-06到1000000之间!", "L必须在0.001到10000之间!",
-                     "荷载必须在1E-06到1000000之间!", "刚度矩阵不对称！", "确定" })
+                     "荷载必须在1E-06到1000000之间!", "刚度矩阵不对称！",
+                     "请选择“设计值”、“恒载”或“活载”！",
+                     "粘贴的第2行，工况：“风”不是工况，请写 设计值、恒载 或 活载", "确定" })
                 texts.push_back({ QString::fromUtf8(message), QApplication::font() });
         }
         if (w) {
